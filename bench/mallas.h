@@ -1,0 +1,30 @@
+// Meshes the benchmarks generate for themselves: UV sphere, torus, random triangles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/modelo.h"
+#include "model/punto3.h"
+
+namespace vorlan::banco {
+
+struct Malla {
+  std::vector<Punto3> vertices;
+  std::vector<std::array<uint32_t, 3>> triangulos;  // 0-based, outward winding
+};
+
+// Closed meshes of about `triangulos` triangles (the grids are rounded to whole rows).
+Malla esfera(uint32_t triangulos, float radio = 100);
+Malla toro(uint32_t triangulos, float radio = 100, float grosor = 35);
+// Independent triangles with corners uniformly in a box of side `lado`, fixed seed.
+Malla triangulosalazar(uint32_t triangulos, float lado = 200);
+
+// The mesh as OBJ text: "v" lines, then "f" lines with 1-based numbers.
+std::string textoobj(const Malla& malla);
+// Adds every triangle as a face of the user's through agregarcara.
+void cargar(Modelo& modelo, const Malla& malla);
+
+}  // namespace vorlan::banco

@@ -1,0 +1,71 @@
+// Open-addressing hash table of vertex offsets.
+#include "model/indicevertices.h"
+
+#include <bit>
+#include <cmath>
+
+namespace vorlan {
+
+namespace {
+
+uint32_t bits(float v) { return std::bit_cast<uint32_t>(v == 0.0f ? 0.0f : v); }
+
+uint64_t mezclar(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  h ^= h >> 33;
+  return h;
+}
+
+}  // namespace
+
+uint64_t IndiceVertices::clave(float x, float y, float z) {
+  return mezclar((uint64_t{bits(x)} << 32 | bits(y)) ^ mezclar(bits(z)));
+}
+
+std::optional<uint32_t> IndiceVertices::buscar(const ListaReales& puntos, float x, float y,
+                                               float z) const {
+  if (casillas_.empty() || std::isnan(x) || std::isnan(y) || std::isnan(z)) return std::nullopt;
+  const size_t mascara = casillas_.size() - 1;
+  for (size_t i = clave(x, y, z) & mascara;; i = (i + 1) & mascara) {
+    const uint32_t c = casillas_[i];
+    if (c == 0) return std::nullopt;
+    const uint32_t o = c - 1;
+    if (puntos[o] == x && puntos[o + 1] == y && puntos[o + 2] == z) return o;
+  }
+}
+
+void IndiceVertices::insertar(const ListaReales& puntos, uint32_t offset) {
+  const float x = puntos[offset], y = puntos[offset + 1], z = puntos[offset + 2];
+  if (std::isnan(x) || std::isnan(y) || std::isnan(z)) return;
+  if ((usadas_ + 1) * 2 > casillas_.size()) crecer(puntos);
+  const size_t mascara = casillas_.size() - 1;
+  for (size_t i = clave(x, y, z) & mascara;; i = (i + 1) & mascara) {
+    const uint32_t c = casillas_[i];
+    if (c == 0) {
+      casillas_[i] = offset + 1;
+      ++usadas_;
+      return;
+    }
+    const uint32_t o = c - 1;
+    if (puntos[o] == x && puntos[o + 1] == y && puntos[o + 2] == z) return;
+  }
+}
+
+void IndiceVertices::crecer(const ListaReales& puntos) {
+  std::vector<uint32_t> viejas = std::move(casillas_);
+  casillas_.assign(viejas.empty() ? 64 : viejas.size() * 2, 0);
+  usadas_ = 0;
+  // The table holds one offset per distinct vertex, so the order of re-insertion is free.
+  for (uint32_t c : viejas)
+    if (c != 0) insertar(puntos, c - 1);
+}
+
+void IndiceVertices::vaciar() {
+  casillas_.clear();
+  usadas_ = 0;
+}
+
+}  // namespace vorlan

@@ -1,0 +1,103 @@
+// Growable lists written at their end and read through a position the list keeps.
+#pragma once
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace vorlan {
+
+// A list grows in chunks of 24 items: `bloques` counts them and the capacity a caller
+// may move the write end over is always bloques × 24. The storage behind it grows
+// geometrically, so appending stays cheap for lists of millions of items while the
+// chunk count, the growth points and the items kept past the end are as for chunks.
+template <typename T>
+class Lista {
+ public:
+  static constexpr uint32_t trozo = 24;
+
+  Lista() : datos_(std::make_unique<T[]>(trozo)), reservados_(trozo) {}
+  Lista(Lista&& otra) noexcept { *this = std::move(otra); }
+  Lista& operator=(Lista&& otra) noexcept {
+    datos_ = std::move(otra.datos_);
+    reservados_ = std::exchange(otra.reservados_, 0);
+    cuenta_ = std::exchange(otra.cuenta_, 0);
+    posicion_ = std::exchange(otra.posicion_, 0);
+    bloques_ = std::exchange(otra.bloques_, 1);
+    otra.datos_ = std::make_unique<T[]>(trozo);
+    otra.reservados_ = trozo;
+    return *this;
+  }
+  Lista(const Lista&) = delete;
+  Lista& operator=(const Lista&) = delete;
+
+  // Throws std::bad_alloc before storing anything when the list cannot grow.
+  void agregar(T v) {
+    if (cuenta_ == capacidad()) crecer();
+    datos_[cuenta_++] = v;
+  }
+
+  // Back to one chunk of 24 items, empty, read position 0.
+  void reiniciar() {
+    datos_ = std::make_unique<T[]>(trozo);
+    reservados_ = trozo;
+    cuenta_ = 0;
+    posicion_ = 0;
+    bloques_ = 1;
+  }
+
+  // Moves the write end; nothing is cleared, freed or allocated.
+  void fijarfin(uint32_t n) {
+    assert(n <= capacidad());
+    cuenta_ = n;
+  }
+
+  void posicionar(uint32_t i) { posicion_ = i; }
+
+  // Callers loop while posicion() < cuenta(); the item is not checked against cuenta.
+  T leer() {
+    assert(posicion_ < capacidad());
+    return datos_[posicion_++];
+  }
+
+  // Random access, without touching the read position.
+  T operator[](uint32_t i) const {
+    assert(i < capacidad());
+    return datos_[i];
+  }
+
+  uint32_t cuenta() const { return cuenta_; }
+  uint32_t posicion() const { return posicion_; }
+  uint32_t bloques() const { return bloques_; }
+  uint32_t capacidad() const { return bloques_ * trozo; }
+  const T* datos() const { return datos_.get(); }
+
+ private:
+  void crecer() {
+    const uint32_t nueva = capacidad() + trozo;
+    assert(nueva > capacidad() && "list too large for 32-bit counts");
+    if (nueva > reservados_) {
+      const uint64_t doble = uint64_t{reservados_} * 2;
+      const uint32_t tam = static_cast<uint32_t>(std::min<uint64_t>(
+          std::max<uint64_t>(nueva, doble - doble % trozo), UINT32_MAX - UINT32_MAX % trozo));
+      auto bloque = std::make_unique<T[]>(tam);
+      std::copy(datos_.get(), datos_.get() + reservados_, bloque.get());
+      datos_ = std::move(bloque);
+      reservados_ = tam;
+    }
+    ++bloques_;
+  }
+
+  std::unique_ptr<T[]> datos_;
+  uint32_t reservados_ = 0;  // items the storage holds; at least capacidad()
+  uint32_t cuenta_ = 0;
+  uint32_t posicion_ = 0;
+  uint32_t bloques_ = 1;
+};
+
+using ListaReales = Lista<float>;
+using ListaIndices = Lista<uint32_t>;
+
+}  // namespace vorlan

@@ -1,0 +1,29 @@
+// The two pictures of the main window as the core sees them.
+#pragma once
+
+#include "view/lienzo.h"
+
+namespace vorlan {
+
+// The main view `Image1` with its off-screen picture `mapa`, and the section view
+// `Image2`. The window implements it with QImages; tests with recording canvases.
+class Imagenes {
+ public:
+  virtual ~Imagenes() = default;
+
+  // The current size of the main view's control.
+  virtual Tamano tamanoimagen1() const = 0;
+  // The off-screen picture the scene is painted into.
+  virtual Lienzo& mapa() = 0;
+  // The main view takes a copy of mapa and shows it at once; its canvas starts afresh
+  // with a black pen in copy mode and a white brush.
+  virtual void mostrarmapa() = 0;
+  // The picture the main view shows, for what is drawn over it (marker, mouse feedback).
+  virtual Lienzo& imagen1() = 0;
+
+  // The section view's picture, the size of its control, and its immediate repaint.
+  virtual Lienzo& imagen2() = 0;
+  virtual void repintarimagen2() = 0;
+};
+
+}  // namespace vorlan

@@ -1,0 +1,114 @@
+// Re-projection, scene drawing and the commands of the main window's own controls.
+#include "view/nucleo.h"
+
+#include <cmath>
+
+#include "model/numeros.h"
+
+namespace vorlan {
+
+Nucleo::Nucleo(Ventana& ventana) : ventana_(ventana) { identidad(escena.vista.matrizvista); }
+
+void Nucleo::transformar() { transformarmodelo(escena.vista, escena.modelo); }
+
+void Nucleo::dibujar2() {
+  Imagenes& imagenes = ventana_.imagenes();
+  Vista& v = escena.vista;
+  const Tamano t = imagenes.tamanoimagen1();
+  v.anchoimagen = t.ancho;
+  v.altoimagen = t.alto;
+  Lienzo& mapa = imagenes.mapa();
+  mapa.redimensionar(t);
+
+  mapa.modopluma(ModoPluma::copia);
+  mapa.colorpluma(escena.colorfondo);
+  mapa.colorbrocha(escena.colorfondo);
+  mapa.rectangulo(0, 0, t.ancho, t.alto);
+  mapa.colorpluma(negro);
+
+  const Modelo& m = escena.modelo;
+  const ListaIndices& lineas = m.lineas();
+  const ListaReales& pv = v.puntosvista;
+  for (uint32_t i = 0; i + 1 < lineas.cuenta(); i += 2) {
+    const uint32_t a = lineas[i], b = lineas[i + 1];
+    mapa.moverA(apantalla(pv[a], t.ancho), apantalla(pv[a + 1], t.alto));
+    mapa.lineaA(apantalla(pv[b], t.ancho), apantalla(pv[b + 1], t.alto));
+  }
+  imagenes.mostrarmapa();
+}
+
+void Nucleo::BotonlineaClick(const std::array<std::string, 6>& textos) {
+  std::array<float, 6> c;
+  for (size_t i = 0; i < 6; ++i) c[i] = textoareal(textos[i], escena.separador);
+  escena.modelo.agregarlinea(c[0], c[1], c[2], c[3], c[4], c[5]);
+  transformar();
+  dibujar2();
+}
+
+void Nucleo::NuevoClick() {
+  escena.modelo.vaciar();
+  escena.vista.puntosvista.reiniciar();
+  escena.vista.normalesvista.reiniciar();
+  escena.sinnombre = true;
+
+  Imagenes& imagenes = ventana_.imagenes();
+  const Tamano t = imagenes.tamanoimagen1();
+  Lienzo& mapa = imagenes.mapa();
+  mapa.redimensionar(t);
+  mapa.modopluma(ModoPluma::copia);
+  mapa.colorpluma(negro);
+  mapa.colorbrocha(escena.colorfondo);
+  mapa.rectangulo(0, 0, t.ancho, t.alto);
+  imagenes.mostrarmapa();
+}
+
+void Nucleo::BotonvisionClick(const std::array<std::string, 3>& textos) {
+  for (const std::string& t : textos)
+    if (t.empty()) return ventana_.mensaje("Falta llenar algún campo", "Campos vacios");
+  // All three are converted before anything is stored, so a bad text leaves the view
+  // as it was.
+  const float x = textoareal(textos[0], escena.separador);
+  const float y = textoareal(textos[1], escena.separador);
+  const float z = textoareal(textos[2], escena.separador);
+  const float largo = static_cast<float>(std::sqrt(double{x} * x + double{y} * y + double{z} * z));
+  if (!(largo > 0) || !std::isfinite(largo))
+    return ventana_.mensaje("El vector de visión no puede ser nulo", "Vector inválido");
+
+  auto& m = escena.vista.matrizvista.m;
+  m[8] = static_cast<float>(x / double{largo});
+  m[9] = static_cast<float>(y / double{largo});
+  m[10] = static_cast<float>(z / double{largo});
+  if (-0.01 < m[8] && m[8] < 0.01 && -0.01 < m[10] && m[10] < 0.01) {
+    m[0] = 1, m[1] = 0, m[2] = 0;
+    m[4] = 0, m[5] = 0, m[6] = -m[9];
+  } else {
+    m[4] = static_cast<float>(-double{m[9]} * m[8]);
+    m[5] = static_cast<float>(1 - double{m[9]} * m[9]);
+    m[6] = static_cast<float>(-double{m[9]} * m[10]);
+    const double l1 = static_cast<float>(
+        std::sqrt(double{m[4]} * m[4] + double{m[5]} * m[5] + double{m[6]} * m[6]));
+    m[4] = static_cast<float>(m[4] / l1);
+    m[5] = static_cast<float>(m[5] / l1);
+    m[6] = static_cast<float>(m[6] / l1);
+    m[0] = static_cast<float>(double{m[5]} * m[10] - double{m[6]} * m[9]);
+    m[1] = static_cast<float>(double{m[4]} * m[10] - double{m[6]} * m[8]);
+    m[2] = static_cast<float>(double{m[4]} * m[9] - double{m[5]} * m[8]);
+  }
+  traslacion(escena.vista);
+  transformar();
+  dibujar2();
+}
+
+void Nucleo::BotoncentroClick(const std::array<std::string, 3>& textos) {
+  const float x = textoareal(textos[0], escena.separador);
+  const float y = textoareal(textos[1], escena.separador);
+  const float z = textoareal(textos[2], escena.separador);
+  escena.vista.centrox = x;
+  escena.vista.centroy = y;
+  escena.vista.distancia = z;
+  traslacion(escena.vista);
+  transformar();
+  dibujar2();
+}
+
+}  // namespace vorlan

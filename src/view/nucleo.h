@@ -1,0 +1,55 @@
+// The main window's state and the commands on it, without any window system.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/modelo.h"
+#include "view/lienzo.h"
+#include "view/ventana.h"
+#include "view/vista.h"
+
+namespace vorlan {
+
+// Every record of the main window, as plain data.
+struct Escena {
+  Modelo modelo;
+  Vista vista;
+  std::string archivo;     // full path of the current model file
+  bool sinnombre = true;   // the next Save asks for a name
+  uint8_t modo = 0;        // tool mode of the main view, 0 to 7
+  bool sombrear = false;   // "Sombrear" is down
+  bool ligar = false;      // "Ligar al dibujo" is ticked
+  Color colorfondo{240, 240, 240};  // the system's button-face colour
+  char separador = '.';             // the system's decimal separator
+};
+
+// The commands of the main window. The window gathers their inputs (texts, pixel
+// positions), calls them and shows what they drew; errors of conversion are thrown
+// as ErrorConversion for the window's standard error display.
+class Nucleo {
+ public:
+  explicit Nucleo(Ventana& ventana);
+
+  Escena escena;
+
+  // Re-projects the model (and everything drawn with it) into view space.
+  void transformar();
+  // Paints the scene into mapa, shows it in the main view and draws the marker over it.
+  void dibujar2();
+
+  // "Linea": the six texts x1, y1, z1, x2, y2, z2.
+  void BotonlineaClick(const std::array<std::string, 6>& textos);
+  // "Nuevo".
+  void NuevoClick();
+  // "Vector de visión": the texts of Vx, Vy, Vz.
+  void BotonvisionClick(const std::array<std::string, 3>& textos);
+  // "Centro" (hidden and disabled in the window): the texts of Edit8, Edit9, Edit10.
+  void BotoncentroClick(const std::array<std::string, 3>& textos);
+
+ private:
+  Ventana& ventana_;
+};
+
+}  // namespace vorlan

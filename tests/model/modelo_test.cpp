@@ -1,0 +1,195 @@
+// The model store: shared vertices, face records, normals and the chosen corner.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "model/modelo.h"
+
+namespace vorlan {
+namespace {
+
+std::vector<float> items(const ListaReales& l) { return {l.datos(), l.datos() + l.cuenta()}; }
+std::vector<uint32_t> items(const ListaIndices& l) { return {l.datos(), l.datos() + l.cuenta()}; }
+
+void ponercara(Modelo& m, const std::vector<Punto3>& puntos) {
+  m.puntoscara.reiniciar();
+  for (const Punto3& p : puntos) {
+    m.puntoscara.agregar(p.x);
+    m.puntoscara.agregar(p.y);
+    m.puntoscara.agregar(p.z);
+  }
+}
+
+Punto3 normal(const Modelo& m, uint32_t cara) {
+  const uint32_t o = m.caras()[cara + 1];
+  return {m.normales()[o], m.normales()[o + 1], m.normales()[o + 2]};
+}
+
+TEST(Agregarlinea, ComparteVerticesComoLasLineasTecleadas) {
+  Modelo m;
+  m.agregarlinea(-40, -40, 40, 40, 40, 40);
+  EXPECT_EQ(items(m.puntos()), (std::vector<float>{-40, -40, 40, 40, 40, 40}));
+  EXPECT_EQ(items(m.lineas()), (std::vector<uint32_t>{0, 3}));
+  m.agregarlinea(40, 40, 40, 0, 0, 0);  // reuses vertex 3, adds one
+  m.agregarlinea(0, 0, 0, 9, 9, 9);     // first end found at 6: the new end is 9, not 12
+  m.agregarlinea(-40, -40, 40, 40, 40, 40);
+  EXPECT_EQ(items(m.lineas()), (std::vector<uint32_t>{0, 3, 3, 6, 6, 9, 0, 3}));
+  EXPECT_EQ(m.puntos().cuenta(), 12u);
+}
+
+TEST(Agregarlinea, ExtremosIgualesYNuevosDanDosVertices) {
+  Modelo m;
+  m.agregarlinea(1, 2, 3, 1, 2, 3);
+  EXPECT_EQ(items(m.lineas()), (std::vector<uint32_t>{0, 3}));
+  EXPECT_EQ(m.puntos().cuenta(), 6u);
+  // The first of the two coincident vertices is the one found afterwards.
+  m.agregarlinea(1, 2, 3, 5, 5, 5);
+  EXPECT_EQ(m.lineas()[4], 0u);
+}
+
+TEST(Agregarlinea, ElCeroConSignoEsElMismoVertice) {
+  Modelo m;
+  m.agregarlinea(0.0f, -0.0f, 0.0f, 1, 1, 1);
+  m.agregarlinea(-0.0f, 0.0f, -0.0f, 1, 1, 1);
+  EXPECT_EQ(m.puntos().cuenta(), 6u);
+  EXPECT_EQ(m.lineas()[2], 0u);
+}
+
+struct CasoCara {
+  const char* nombre;
+  std::vector<Punto3> puntos;
+  Esquina esquina;
+  Punto3 normal;
+};
+
+class CaraTest : public ::testing::TestWithParam<CasoCara> {};
+
+TEST_P(CaraTest, EligeLaEsquinaYCalculaLaNormal) {
+  const CasoCara& c = GetParam();
+  Modelo m;
+  ponercara(m, c.puntos);
+  const Esquina e = elegirvertices(m.puntoscara);
+  EXPECT_EQ(e.anterior, c.esquina.anterior);
+  EXPECT_EQ(e.elegido, c.esquina.elegido);
+  EXPECT_EQ(e.siguiente, c.esquina.siguiente);
+  const uint32_t cara = m.agregarcara(false);
+  EXPECT_EQ(normal(m, cara), c.normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CaraTest,
+    ::testing::Values(
+        CasoCara{"cuadrado", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {9, 0, 3}, {0, 0, 1}},
+        CasoCara{"cuadradoinverso", {{0, 10, 0}, {10, 10, 0}, {10, 0, 0}, {0, 0, 0}}, {9, 0, 3},
+                 {0, 0, -1}},
+        CasoCara{"ele",
+                 {{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}, {10, 20, 0}, {0, 20, 0}},
+                 {15, 0, 3},
+                 {0, 0, 1}},
+        // The first point is the inner corner: the chosen one is (0, 0, 0), point 3.
+        CasoCara{"eleesquinainterior",
+                 {{10, 10, 0}, {20, 10, 0}, {20, 0, 0}, {0, 0, 0}, {0, 20, 0}, {10, 20, 0}},
+                 {6, 9, 12},
+                 {0, 0, -1}},
+        // In the plane x = 5 the search runs on z.
+        CasoCara{"planox5", {{5, 0, 3}, {5, 4, 1}, {5, 8, 2}, {5, 2, 9}}, {0, 3, 6}, {1, 0, 0}}),
+    [](const auto& info) { return info.param.nombre; });
+
+TEST(Agregarcara, RegistroYVerticesCompartidos) {
+  Modelo m;
+  ponercara(m, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+  EXPECT_EQ(m.agregarcara(false), 0u);
+  EXPECT_EQ(items(m.caras()), (std::vector<uint32_t>{4, 0, 0, 3, 6, 9}));
+  // The second face shares an edge: only its two new vertices are stored, its record
+  // starts at k + 2 = 6 and its normal at offset 3.
+  ponercara(m, {{10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}});
+  EXPECT_EQ(m.agregarcara(false), 6u);
+  EXPECT_EQ(m.puntos().cuenta(), 18u);
+  EXPECT_EQ(m.caras()[7], 3u);
+  EXPECT_EQ(items(m.caras()), (std::vector<uint32_t>{4, 0, 0, 3, 6, 9, 4, 3, 3, 12, 15, 6}));
+  EXPECT_EQ(m.puntoscara.cuenta(), 12u) << "puntoscara is read, not emptied";
+}
+
+TEST(Agregarcara, UnaPiezaCuentaEnTotalcarasPeroNoEnIndicecaras) {
+  Modelo m;
+  ponercara(m, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
+  m.agregarcara(false);
+  m.agregarcara(true);
+  EXPECT_EQ(m.numcaras(), 1u);
+  EXPECT_EQ(m.totalcaras(), 2u);
+  EXPECT_EQ(m.indicecaras(), (std::vector<uint32_t>{0}));
+  EXPECT_EQ(m.normales().cuenta(), 6u);
+}
+
+TEST(Agregarcara, SinNormalUtilGuardaLaNormalCero) {
+  struct Caso {
+    const char* nombre;
+    std::vector<Punto3> puntos;
+  };
+  for (const Caso& c : {Caso{"dospuntos", {{0, 0, 0}, {1, 0, 0}}},
+                        Caso{"alineados", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}},
+                        Caso{"coincidentes", {{3, 3, 3}, {3, 3, 3}, {3, 3, 3}}},
+                        Caso{"vacia", {}}}) {
+    Modelo m;
+    ponercara(m, c.puntos);
+    const uint32_t cara = m.agregarcara(false);
+    EXPECT_EQ(normal(m, cara), (Punto3{0, 0, 0})) << c.nombre;
+    EXPECT_EQ(m.caras()[cara], c.puntos.size()) << c.nombre;
+  }
+}
+
+TEST(Normaldecara, NoDependeDeLasUnidadesDelModelo) {
+  // A right triangle with legs of 0.03 has |N| = 0.0009: small, but a proper face.
+  Modelo m;
+  ponercara(m, {{0, 0, 0}, {0.03f, 0, 0}, {0, 0.03f, 0}});
+  EXPECT_TRUE(normaldecara(m.puntoscara).util);
+  // A sliver whose corner is off the line by one part in ten million is not.
+  ponercara(m, {{0, 0, 0}, {1000, 0, 0}, {2000, 0.0001f, 0}});
+  EXPECT_FALSE(normaldecara(m.puntoscara).util);
+}
+
+TEST(Agregarlineaoffsets, LasCarasLeidasConservanSusOffsets) {
+  Modelo m;
+  m.agregarpunto({0, 0, 0});
+  m.agregarpunto({10, 0, 0});
+  m.agregarpunto({0, 10, 0});
+  m.agregarpunto({0, 0, 0});  // a duplicate, as a file may hold
+  const uint32_t offs[] = {9, 3, 6};
+  ASSERT_TRUE(m.agregarcaraoffsets(offs));
+  EXPECT_EQ(items(m.caras()), (std::vector<uint32_t>{3, 0, 9, 3, 6}));
+  EXPECT_EQ(normal(m, 0), (Punto3{0, 0, 1}));
+  // Sharing still finds the first of equal vertices.
+  EXPECT_EQ(m.buscarpunto(0, 0, 0), 0u);
+  const uint32_t alineados[] = {0, 3, 3};
+  EXPECT_FALSE(m.agregarcaraoffsets(alineados));
+  EXPECT_EQ(m.numcaras(), 1u);
+}
+
+// Regression guard for the hash index: it must find exactly what a walk over puntos
+// from the first vertex finds.
+TEST(IndiceVertices, CoincideConUnRecorridoLineal) {
+  std::mt19937 azar(7);
+  const float valores[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, NAN, 3e38f, -1e-45f, 1e-45f};
+  std::uniform_int_distribution<int> elegir(0, std::size(valores) - 1);
+  Modelo m;
+  auto lineal = [&](float x, float y, float z) -> std::optional<uint32_t> {
+    const ListaReales& p = m.puntos();
+    for (uint32_t o = 0; o < p.cuenta(); o += 3)
+      if (p[o] == x && p[o + 1] == y && p[o + 2] == z) return o;
+    return std::nullopt;
+  };
+  for (int i = 0; i < 4000; ++i) {
+    const float x = valores[elegir(azar)], y = valores[elegir(azar)], z = valores[elegir(azar)];
+    ASSERT_EQ(m.buscarpunto(x, y, z), lineal(x, y, z)) << x << " " << y << " " << z;
+    if (i % 3 == 0) {
+      m.agregarlinea(x, y, z, x, y, z);  // equal ends, both new on first sight
+    } else {
+      m.agregarpunto({x, y, z});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorlan
