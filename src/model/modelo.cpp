@@ -106,7 +106,7 @@ void Modelo::agregarlineaoffsets(uint32_t a, uint32_t b) {
 }
 
 bool Modelo::agregarcaraoffsets(std::span<const uint32_t> offsets) {
-  puntoscara.reiniciar();
+  puntoscara.fijarfin(0);  // keeps its block: readers call this once per face
   for (uint32_t o : offsets) {
     assert(o % 3 == 0 && o + 2 < puntos_.cuenta());
     puntoscara.agregar(puntos_[o]);
