@@ -1,8 +1,9 @@
-// QPainter back end of the canvas: cosmetic flat-cap pens, raster-op pen modes.
+// The QImage canvas: integer line raster with pen modes, QPainter polygons.
 #include "app/lienzoqimage.h"
 
 #include <QPolygon>
-#include <vector>
+#include <algorithm>
+#include <cstdlib>
 
 namespace vorlan {
 
@@ -10,23 +11,7 @@ namespace {
 
 QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
 
-QPainter::CompositionMode composicion(ModoPluma m) {
-  switch (m) {
-    case ModoPluma::xor_:
-      return QPainter::RasterOp_SourceXorDestination;
-    case ModoPluma::notxor:
-      return QPainter::RasterOp_NotSourceXorDestination;
-    case ModoPluma::copia:
-      break;
-  }
-  return QPainter::CompositionMode_SourceOver;
-}
-
-QPolygon qpoligono(std::span<const Pixel> puntos) {
-  QPolygon p(static_cast<int>(puntos.size()));
-  for (size_t i = 0; i < puntos.size(); ++i) p.setPoint(static_cast<int>(i), puntos[i].x, puntos[i].y);
-  return p;
-}
+uint32_t rgb(Color c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
 
 }  // namespace
 
@@ -40,67 +25,92 @@ QPainter& LienzoQImage::pintor() {
   if (!pintor_) {
     pintor_ = std::make_unique<QPainter>(&imagen_);
     pintor_->setRenderHint(QPainter::Antialiasing, false);
-    aplicarpluma();
-    pintor_->setBrush(qcolor(brocha_));
   }
+  QPen pen(qcolor(pluma_), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  pen.setCosmetic(true);
+  pintor_->setPen(pen);
+  pintor_->setBrush(qcolor(brocha_));
   return *pintor_;
 }
 
 void LienzoQImage::cerrar() { pintor_.reset(); }
 
-void LienzoQImage::aplicarpluma() {
-  if (!pintor_) return;
-  // A cosmetic pen one pixel wide with a flat cap leaves out the end pixel of a line.
-  QPen pen(qcolor(pluma_), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  pen.setCosmetic(true);
-  pintor_->setPen(pen);
-  pintor_->setCompositionMode(composicion(modo_));
+void LienzoQImage::aplicar(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height()) return;
+  auto* p = reinterpret_cast<uint32_t*>(imagen_.scanLine(y)) + x;
+  switch (modo_) {
+    case ModoPluma::copia:
+      *p = 0xff000000u | rgb(c);
+      break;
+    case ModoPluma::xor_:
+      *p = 0xff000000u | ((*p ^ rgb(c)) & 0xffffffu);
+      break;
+    case ModoPluma::notxor:
+      *p = 0xff000000u | (~(*p ^ rgb(c)) & 0xffffffu);
+      break;
+  }
 }
 
-void LienzoQImage::colorpluma(Color c) {
-  pluma_ = c;
-  aplicarpluma();
-}
-
-void LienzoQImage::modopluma(ModoPluma m) {
-  modo_ = m;
-  aplicarpluma();
-}
-
-void LienzoQImage::colorbrocha(Color c) {
-  brocha_ = c;
-  if (pintor_) pintor_->setBrush(qcolor(c));
-}
+void LienzoQImage::colorpluma(Color c) { pluma_ = c; }
+void LienzoQImage::modopluma(ModoPluma m) { modo_ = m; }
+void LienzoQImage::colorbrocha(Color c) { brocha_ = c; }
 
 void LienzoQImage::rectangulo(int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 1 || y2 - y1 < 1) return;
-  QPainter& p = pintor();
-  if (x2 - x1 > 2 && y2 - y1 > 2) p.fillRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2, qcolor(brocha_));
-  const std::vector<Pixel> borde{{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}, {x1, y1}};
-  for (size_t i = 0; i + 1 < borde.size(); ++i) {
-    // Each side leaves out its end pixel, which the next side paints: every border pixel
-    // is painted once, as exclusive-or needs.
-    posicion_ = borde[i];
-    lineaA(borde[i + 1].x, borde[i + 1].y);
-  }
-  if (x2 - x1 == 1 || y2 - y1 == 1) {
-    posicion_ = {x1, y1};
-    p.drawPoint(x1, y1);
+  if (x2 - x1 < 1 || y2 - y1 < 1 || imagen_.isNull()) return;
+  cerrar();
+  const int x0 = std::max(x1, 0), xf = std::min(x2, imagen_.width());
+  const int y0 = std::max(y1, 0), yf = std::min(y2, imagen_.height());
+  for (int y = y0; y < yf; ++y) {
+    const bool bordey = y == y1 || y == y2 - 1;
+    for (int x = x0; x < xf; ++x)
+      aplicar(x, y, bordey || x == x1 || x == x2 - 1 ? pluma_ : brocha_);
   }
 }
 
 void LienzoQImage::moverA(int x, int y) { posicion_ = {x, y}; }
 
 void LienzoQImage::lineaA(int x, int y) {
-  if (posicion_ != Pixel{x, y}) pintor().drawLine(posicion_.x, posicion_.y, x, y);
+  const Pixel a = posicion_;
   posicion_ = {x, y};
+  if (imagen_.isNull()) return;
+  cerrar();
+  // Every pixel of the line is worked out from its own step k, with exact integer
+  // rounding, so that only the steps inside the picture need to be visited.
+  const long dx = long{x} - a.x, dy = long{y} - a.y;
+  const bool enx = std::labs(dx) >= std::labs(dy);
+  const long largo = enx ? std::labs(dx) : std::labs(dy);
+  const long corto = enx ? std::labs(dy) : std::labs(dx);
+  const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+  const long inicio = enx ? a.x : a.y, lado = enx ? imagen_.width() : imagen_.height();
+  const int sl = enx ? sx : sy;
+  // Steps k in [0, largo) whose major coordinate inicio + sl·k lies in [0, lado).
+  long kmin = 0, kmax = largo;
+  if (sl > 0) {
+    kmin = std::max(kmin, -inicio);
+    kmax = std::min(kmax, lado - inicio);
+  } else {
+    kmin = std::max(kmin, inicio - lado + 1);
+    kmax = std::min(kmax, inicio + 1);
+  }
+  for (long k = kmin; k < kmax; ++k) {
+    const long menor = (2 * k * corto + largo) / (2 * largo);
+    if (enx)
+      aplicar(int(a.x + sx * k), int(a.y + sy * menor), pluma_);
+    else
+      aplicar(int(a.x + sx * menor), int(a.y + sy * k), pluma_);
+  }
 }
 
 void LienzoQImage::poligono(std::span<const Pixel> puntos) {
-  if (puntos.empty()) return;
-  pintor().drawPolygon(qpoligono(puntos), Qt::OddEvenFill);
+  if (puntos.empty() || imagen_.isNull()) return;
+  QPolygon p(static_cast<int>(puntos.size()));
+  for (size_t i = 0; i < puntos.size(); ++i)
+    p.setPoint(static_cast<int>(i), puntos[i].x, puntos[i].y);
+  QPainter& pintor = this->pintor();
+  pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  pintor.drawPolygon(p, Qt::OddEvenFill);
 }
 
 void LienzoQImage::polilinea(std::span<const Pixel> puntos) {

@@ -1,4 +1,4 @@
-// The canvas interface backed by QPainter on a QImage.
+// The canvas interface backed by a QImage: own line raster, QPainter for polygons.
 #pragma once
 
 #include <QImage>
@@ -9,8 +9,10 @@
 
 namespace vorlan {
 
-// Paints into a QImage of its own. A painter stays open between calls so that a frame
-// of many lines costs one QPainter; imagen() closes it before the picture is read.
+// Lines and rectangles are set pixel by pixel, so that a line never paints its end
+// pixel whatever its direction and the exclusive-or modes invert exactly the pixels a
+// second drawing restores. Filled polygons go through a QPainter, which stays open
+// between polygons so that a frame of many faces costs one painter.
 class LienzoQImage final : public Lienzo {
  public:
   explicit LienzoQImage(Tamano t = {});
@@ -36,7 +38,8 @@ class LienzoQImage final : public Lienzo {
  private:
   QPainter& pintor();
   void cerrar();
-  void aplicarpluma();
+  // Combines colour c into pixel (x, y) by the pen mode; outside the picture, nothing.
+  void aplicar(int x, int y, Color c);
 
   QImage imagen_;
   std::unique_ptr<QPainter> pintor_;

@@ -1,0 +1,389 @@
+// The main window: controls at their places, menus, tool bar, and the handlers that
+// gather texts and mouse positions for the core and show what it drew.
+#include "app/UQel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <limits>
+#include <new>
+
+#include "app/Uacerca.h"
+#include "app/Ucilindro.h"
+#include "app/Ucono.h"
+#include "app/Uplano.h"
+#include "app/Uplanocorte.h"
+#include "app/Uvistas.h"
+#include "app/avisos.h"
+#include "app/iconos.h"
+#include "model/numeros.h"
+
+namespace vorlan {
+
+namespace {
+
+// The client area below the menu bar, as the window was designed.
+constexpr QSize diseno(654, 492);
+
+QString qtexto(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+template <typename W>
+W* crear(QWidget* padre, const char* nombre) {
+  auto* w = new W(padre);
+  w->setObjectName(nombre);
+  return w;
+}
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
+  auto* l = crear<QLabel>(padre, nombre);
+  l->setText(texto);
+  return l;
+}
+
+QLineEdit* caja(QWidget* padre, const char* nombre, const QString& texto) {
+  auto* e = crear<QLineEdit>(padre, nombre);
+  e->setText(texto);
+  return e;
+}
+
+QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
+  auto* b = crear<QPushButton>(padre, nombre);
+  b->setText(texto);
+  return b;
+}
+
+}  // namespace
+
+TForm1::TForm1() : nucleo_(*this) {
+  setObjectName("Form1");
+  setWindowTitle("Vorlan");
+  QFont letra("MS Sans Serif");
+  letra.setPixelSize(11);  // 8 points at 96 dots an inch
+  setFont(letra);
+  auto* area = new QWidget(this);
+  area->setObjectName("areacliente");
+  setCentralWidget(area);
+  crearbarra(area);
+  crearcontroles(area);
+  crearmenus();
+  ordentabulacion();
+  conectar();
+  nucleo_.escena.colorfondo = [c = palette().color(QPalette::Button)] {
+    return Color{uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())};
+  }();
+  nucleo_.escena.separador = QLocale::system().decimalPoint().at(0).toLatin1();
+  if (nucleo_.escena.separador == 0) nucleo_.escena.separador = '.';
+  move(253, 108);
+  resize(diseno.width(), diseno.height() + menuBar()->sizeHint().height());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::crearsecundarias() {
+  Formvistas = new TFormvistas(this);
+  Formplano = new TFormplano(this);
+  Formplanocorte = new TFormplanocorte(this);
+  Formcilindro = new TFormcilindro(this);
+  Formcono = new TFormcono(this);
+  FormAcerca = new TFormAcerca(this);
+}
+
+void TForm1::colocar(QWidget* control, QRect rect, Ancla ancla) {
+  control->setGeometry(rect);
+  sitios_.push_back({control, rect, ancla});
+}
+
+void TForm1::crearbarra(QWidget* area) {
+  ToolBar1 = crear<QToolBar>(area, "ToolBar1");
+  ToolBar1->setIconSize(QSize(16, 16));
+  ToolBar1->setMovable(false);
+  colocar(ToolBar1, {0, 0, 654, 33}, Ancla::arriba);
+  grupoherramientas = new QActionGroup(this);
+  grupoherramientas->setExclusive(true);
+  auto accion = [&](QAction*& a, const char* nombre, int icono, const QString& pista,
+                    bool marcable) {
+    a = ToolBar1->addAction(vorlan::icono(icono), pista);
+    a->setObjectName(nombre);
+    a->setToolTip(pista);
+    a->setCheckable(marcable);
+    ToolBar1->widgetForAction(a)->setObjectName(nombre);
+    ToolBar1->widgetForAction(a)->setFixedHeight(23);
+  };
+  accion(TBrotarxy, "TBrotarxy", 0, "Rotar libremente", true);
+  accion(TBrotarz, "TBrotarz", 1, "Rotación plana", true);
+  accion(TBdibujar, "TBdibujar", 2, "Dibujar línea", true);
+  accion(TBextruir, "TBextruir", 4, "Extruir", true);
+  for (QAction* a : {TBrotarxy, TBrotarz, TBdibujar, TBextruir}) grupoherramientas->addAction(a);
+  TBrotarxy->setChecked(true);
+  ToolBar1->addSeparator();
+  accion(TBcopiar, "TBcopiar", 3, "Copiar imagen", false);
+  ToolBar1->addSeparator();
+  accion(TBsombra, "TBsombra", 5, "Sombrear", true);
+  ToolBar1->addSeparator();
+  ToolBar1->addSeparator();
+  accion(TBcilindro, "TBcilindro", 6, "Dibujar un cilindro", false);
+  accion(TBcono, "TBcono", 7, "Dibujar un cono", false);
+}
+
+void TForm1::crearcontroles(QWidget* area) {
+  auto marco = [&](const char* nombre, QRect r, Ancla a) {
+    auto* f = crear<QFrame>(area, nombre);
+    f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    colocar(f, r, a);
+    return f;
+  };
+  Bevel1 = marco("Bevel1", {8, 40, 329, 351}, Ancla::crecealto);
+  Image2 = crear<Imagen>(area, "Image2");
+  colocar(Image2, {9, 41, 327, 349}, Ancla::crecealto);
+  Bevel2 = marco("Bevel2", {344, 40, 302, 351}, Ancla::crece);
+  Image1 = crear<Imagen>(area, "Image1");
+  colocar(Image1, {345, 41, 300, 349}, Ancla::crece);
+
+  auto fijar = [&](QWidget* w, int x, int y, int ancho = -1, int alto = -1) {
+    if (ancho < 0) {
+      w->adjustSize();
+      ancho = w->width();
+      alto = w->height();
+    }
+    colocar(w, {x, y, ancho, alto});
+  };
+  Label4 = etiqueta(area, "Label4", "X");
+  Label5 = etiqueta(area, "Label5", "Y");
+  Label6 = etiqueta(area, "Label6", "Z");
+  fijar(Label4, 360, 321);
+  fijar(Label5, 360, 350);
+  fijar(Label6, 361, 368);
+  Edit9 = caja(area, "Edit9", "0");
+  Edit10 = caja(area, "Edit10", "0");
+  fijar(Edit9, 376, 344, 41, 21);
+  fijar(Edit10, 376, 368, 41, 21);
+  Botoncentro = boton(area, "Botoncentro", "Centro");
+  fijar(Botoncentro, 312, 342, 41, 17);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label5, Label6, Edit9, Edit10, Botoncentro})
+    w->hide();
+  Botoncentro->setEnabled(false);
+
+  ChBligar = crear<QCheckBox>(area, "ChBligar");
+  ChBligar->setText("Ligar al dibujo");
+  fijar(ChBligar, 16, 394, 89, 17);
+  Botoncortar = boton(area, "Botoncortar", "Cortar");
+  fijar(Botoncortar, 120, 397, 43, 18);
+  Label3 = etiqueta(area, "Label3",
+                    "    X1            Y1           Z1            X2            Y2          Z2");
+  fijar(Label3, 248, 394);
+  const char* nombres[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
+  const char* textos[] = {"-40", "-40", "40", "40", "40", "40"};
+  for (int i = 0; i < 6; ++i) {
+    Edits[i] = caja(area, nombres[i], textos[i]);
+    fijar(Edits[i], 246 + 48 * i, 408, 41, 21);
+  }
+  Botonlinea = boton(area, "Botonlinea", "Linea");
+  fijar(Botonlinea, 182, 408, 57, 17);
+  Label7 = etiqueta(area, "Label7", "Vx");
+  Label8 = etiqueta(area, "Label8", "Vy");
+  Label9 = etiqueta(area, "Label9", "Vz");
+  fijar(Label7, 24, 416);
+  fijar(Label8, 80, 416);
+  fijar(Label9, 136, 416);
+  Label10 = etiqueta(area, "Label10", "Altura de extrusión");
+  fijar(Label10, 552, 421);
+  Editvisx = caja(area, "Editvisx", "0");
+  Editvisy = caja(area, "Editvisy", "0");
+  Editvisz = caja(area, "Editvisz", "1");
+  fijar(Editvisx, 8, 430, 41, 17);
+  fijar(Editvisy, 64, 430, 41, 17);
+  fijar(Editvisz, 120, 430, 41, 17);
+  Edit8 = caja(area, "Edit8", "40");
+  fijar(Edit8, 576, 437, 41, 21);
+  Botoncara = boton(area, "Botoncara", "Cara");
+  fijar(Botoncara, 182, 440, 57, 17);
+  Label1 = etiqueta(area, "Label1", "");
+  fijar(Label1, 246, 440, 49, 21);
+  Label2 = etiqueta(area, "Label2", "");
+  Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  fijar(Label2, 278, 440, 8, 21);
+  Editcara = caja(area, "Editcara", "");
+  Editcara->setMaxLength(std::numeric_limits<int>::max());
+  Editcara->setEnabled(false);
+  fijar(Editcara, 302, 440, 233, 21);
+  Botonvision = boton(area, "Botonvision", "Vector de visión");
+  fijar(Botonvision, 40, 454, 89, 17);
+
+  StatusBar1 = crear<QStatusBar>(area, "StatusBar1");
+  colocar(StatusBar1, {0, 473, 654, 19}, Ancla::pie);
+  const int anchos[] = {170, 50};
+  for (int i = 0; i < 2; ++i) {
+    paneles[i] = crear<QLabel>(StatusBar1, i == 0 ? "Panel0" : "Panel1");
+    paneles[i]->setFixedWidth(anchos[i]);
+    paneles[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar1->addWidget(paneles[i]);
+  }
+}
+
+void TForm1::crearmenus() {
+  auto item = [&](QMenu* menu, QAction*& a, const char* nombre, const QString& texto) {
+    a = menu->addAction(texto);
+    a->setObjectName(nombre);
+  };
+  QMenu* archivo = menuBar()->addMenu("&Archivo");
+  archivo->setObjectName("Archivo1");
+  item(archivo, Nuevo1, "Nuevo1", "&Nuevo");
+  item(archivo, Abrir1, "Abrir1", "&Abrir");
+  item(archivo, Guardar1, "Guardar1", "&Guardar");
+  item(archivo, GuardarComo1, "GuardarComo1", "G&uardar como");
+  item(archivo, Salir1, "Salir1", "&Salir");
+  QMenu* opciones = menuBar()->addMenu("&Opciones");
+  opciones->setObjectName("Opciones1");
+  item(opciones, Vistas1, "Vistas1", "&Vistas");
+  item(opciones, Planodibujo1, "Planodibujo1", "&Plano dibujo");
+  item(opciones, PlanodeCorte1, "PlanodeCorte1", "Plano de &Corte");
+  acerca1 = menuBar()->addAction("A&cerca de");
+  acerca1->setObjectName("acerca1");
+}
+
+void TForm1::ordentabulacion() {
+  QWidget* orden[] = {Edits[0], Edits[1], Edits[2],    Edits[3],  Edits[4],    Edits[5],
+                      Botonlinea, Botoncara, Editcara, Edit8,    Edit9,       Edit10,
+                      Botoncentro, ToolBar1, Botoncortar, ChBligar, Botonvision, Editvisx,
+                      Editvisy,   Editvisz};
+  for (size_t i = 0; i + 1 < std::size(orden); ++i) setTabOrder(orden[i], orden[i + 1]);
+}
+
+void TForm1::conectar() {
+  auto al = [this](auto* emisor, auto senal, void (TForm1::*manejador)()) {
+    connect(emisor, senal, this, [this, manejador] { ejecutar([&] { (this->*manejador)(); }); });
+  };
+  al(Botonlinea, &QPushButton::clicked, &TForm1::BotonlineaClick);
+  al(TBcopiar, &QAction::triggered, &TForm1::TBcopiarClick);
+  al(Salir1, &QAction::triggered, &TForm1::Salir1Click);
+
+  auto herramienta = [this](QAction* a, uint8_t modo) {
+    connect(a, &QAction::triggered, this, [this, modo] { nucleo_.escena.modo = modo; });
+  };
+  herramienta(TBrotarxy, 0);
+  herramienta(TBrotarz, 1);
+  herramienta(TBdibujar, 2);
+  herramienta(TBextruir, 3);
+  connect(TBsombra, &QAction::triggered, this, [this](bool pulsado) {
+    ejecutar([&] {
+      nucleo_.escena.sombrear = pulsado;
+      nucleo_.dibujar2();
+    });
+  });
+  connect(ChBligar, &QCheckBox::toggled, this, [this](bool marcado) {
+    nucleo_.escena.ligar = marcado;
+  });
+  connect(Nuevo1, &QAction::triggered, this, [this] { ejecutar([&] { nucleo_.NuevoClick(); }); });
+  connect(Botonvision, &QPushButton::clicked, this, [this] {
+    ejecutar([&] {
+      nucleo_.BotonvisionClick({Editvisx->text().toStdString(), Editvisy->text().toStdString(),
+                                Editvisz->text().toStdString()});
+    });
+  });
+  connect(Botoncentro, &QPushButton::clicked, this, [this] {
+    ejecutar([&] {
+      nucleo_.BotoncentroClick({Edit8->text().toStdString(), Edit9->text().toStdString(),
+                                Edit10->text().toStdString()});
+    });
+  });
+  connect(Vistas1, &QAction::triggered, this, [this] { Formvistas->exec(); });
+  connect(acerca1, &QAction::triggered, this, [this] { FormAcerca->exec(); });
+  connect(Planodibujo1, &QAction::triggered, this, [this] { Formplano->show(); });
+  connect(PlanodeCorte1, &QAction::triggered, this, [this] { Formplanocorte->show(); });
+  connect(TBcilindro, &QAction::triggered, this, [this] { Formcilindro->show(); });
+  connect(TBcono, &QAction::triggered, this, [this] { Formcono->show(); });
+}
+
+void TForm1::ejecutar(const std::function<void()>& comando) {
+  try {
+    comando();
+  } catch (const std::bad_alloc&) {
+    // The model cannot grow any more: end the program in an orderly way.
+    close();
+    QApplication::quit();
+  } catch (const std::exception& e) {
+    avisos::error(this, QString::fromUtf8(e.what()));
+  }
+  Image1->update();
+}
+
+void TForm1::BotonlineaClick() {
+  std::array<std::string, 6> textos;
+  for (size_t i = 0; i < 6; ++i) textos[i] = Edits[i]->text().toStdString();
+  nucleo_.BotonlineaClick(textos);
+}
+
+void TForm1::TBcopiarClick() { QApplication::clipboard()->setImage(mapa_.imagen()); }
+
+void TForm1::Salir1Click() { close(); }
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  const QSize area = centralWidget()->size();
+  const int dx = area.width() - diseno.width(), dy = area.height() - diseno.height();
+  for (const Sitio& s : sitios_) {
+    QRect r = s.diseno;
+    switch (s.ancla) {
+      case Ancla::abajo:
+        r.translate(0, dy);
+        break;
+      case Ancla::crece:
+        r.setSize(r.size() + QSize(dx, dy));
+        break;
+      case Ancla::crecealto:
+        r.setHeight(r.height() + dy);
+        break;
+      case Ancla::arriba:
+        r.setWidth(r.width() + dx);
+        break;
+      case Ancla::pie:
+        r.translate(0, dy);
+        r.setWidth(r.width() + dx);
+        break;
+    }
+    s.control->setGeometry(r);
+  }
+}
+
+void TForm1::mensaje(std::string_view texto, std::string_view titulo) {
+  avisos::mensaje(this, qtexto(texto), qtexto(titulo));
+}
+
+void TForm1::textoestado(std::string_view texto) { paneles[0]->setText(qtexto(texto)); }
+
+std::string TForm1::textoaltura() { return Edit8->text().toStdString(); }
+
+void TForm1::mostrarcaja(Punto3 minimo, Punto3 maximo) {
+  const float valores[] = {minimo.x, minimo.y, minimo.z, maximo.x, maximo.y, maximo.z};
+  for (int i = 0; i < 6; ++i)
+    Edits[i]->setText(qtexto(realatexto(valores[i], nucleo_.escena.separador)));
+}
+
+Tamano TForm1::tamanoimagen1() const { return {Image1->width(), Image1->height()}; }
+
+void TForm1::mostrarmapa() {
+  Image1->lienzo().asignar(mapa_.imagen());
+  Image1->repaint();
+}
+
+Lienzo& TForm1::imagen1() { return Image1->lienzo(); }
+
+Lienzo& TForm1::imagen2() {
+  Image2->lienzo().redimensionar({Image2->width(), Image2->height()});
+  return Image2->lienzo();
+}
+
+void TForm1::repintarimagen2() { Image2->repaint(); }
+
+}  // namespace vorlan

@@ -1,0 +1,123 @@
+// The main window Form1 (class TForm1): its controls, menus, tool bar and command handlers.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "app/imagen.h"
+#include "app/lienzoqimage.h"
+#include "view/nucleo.h"
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+
+namespace vorlan {
+
+class TFormAcerca;
+class TFormcilindro;
+class TFormcono;
+class TFormplano;
+class TFormplanocorte;
+class TFormvistas;
+
+class TForm1 : public QMainWindow, private Ventana, private Imagenes {
+  Q_OBJECT
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  // Start-up: the secondary windows, made after the main window and in this order.
+  void crearsecundarias();
+
+  Nucleo& nucleo() { return nucleo_; }
+  // The off-screen picture, as the last repaint (or New) left it.
+  const QImage& imagenmapa() { return mapa_.imagen(); }
+
+  // Runs a command: an error that escapes it goes to the standard error display and the
+  // program goes on; lack of memory closes the window. The main view is then refreshed.
+  void ejecutar(const std::function<void()>& comando);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // Ventana
+  Imagenes& imagenes() override { return *this; }
+  void mensaje(std::string_view texto, std::string_view titulo) override;
+  void textoestado(std::string_view texto) override;
+  std::string textoaltura() override;
+  void mostrarcaja(Punto3 minimo, Punto3 maximo) override;
+  // Imagenes
+  Tamano tamanoimagen1() const override;
+  Lienzo& mapa() override { return mapa_; }
+  void mostrarmapa() override;
+  Lienzo& imagen1() override;
+  Lienzo& imagen2() override;
+  void repintarimagen2() override;
+
+  void crearcontroles(QWidget* area);
+  void crearbarra(QWidget* area);
+  void crearmenus();
+  void ordentabulacion();
+  void conectar();
+
+  // Handlers of the controls.
+  void BotonlineaClick();
+  void TBcopiarClick();
+  void Salir1Click();
+
+  Nucleo nucleo_;
+  LienzoQImage mapa_;
+
+ public:
+  // Controls, by the names the program's windows have always used.
+  QToolBar* ToolBar1 = nullptr;
+  QAction *TBrotarxy = nullptr, *TBrotarz = nullptr, *TBdibujar = nullptr, *TBextruir = nullptr,
+          *TBcopiar = nullptr, *TBsombra = nullptr, *TBcilindro = nullptr, *TBcono = nullptr;
+  QActionGroup* grupoherramientas = nullptr;
+  QFrame *Bevel1 = nullptr, *Bevel2 = nullptr;
+  Imagen *Image1 = nullptr, *Image2 = nullptr;
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+         *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+         *Label9 = nullptr, *Label10 = nullptr;
+  std::array<QLineEdit*, 6> Edits{};  // Edit1 … Edit6
+  QLineEdit *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Editcara = nullptr,
+            *Editvisx = nullptr, *Editvisy = nullptr, *Editvisz = nullptr;
+  QPushButton *Botoncentro = nullptr, *Botoncortar = nullptr, *Botonlinea = nullptr,
+              *Botoncara = nullptr, *Botonvision = nullptr;
+  QCheckBox* ChBligar = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  std::array<QLabel*, 2> paneles{};
+  QAction *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar1 = nullptr, *GuardarComo1 = nullptr,
+          *Salir1 = nullptr, *Vistas1 = nullptr, *Planodibujo1 = nullptr,
+          *PlanodeCorte1 = nullptr, *acerca1 = nullptr;
+
+  TFormvistas* Formvistas = nullptr;
+  TFormplano* Formplano = nullptr;
+  TFormplanocorte* Formplanocorte = nullptr;
+  TFormcilindro* Formcilindro = nullptr;
+  TFormcono* Formcono = nullptr;
+  TFormAcerca* FormAcerca = nullptr;
+
+ private:
+  // Where each control was placed in the window's design, for anchoring on resize.
+  enum class Ancla { abajo, crece, crecealto, arriba, pie };
+  struct Sitio {
+    QWidget* control;
+    QRect diseno;
+    Ancla ancla;
+  };
+  void colocar(QWidget* control, QRect diseno, Ancla ancla = Ancla::abajo);
+  std::vector<Sitio> sitios_;
+};
+
+}  // namespace vorlan

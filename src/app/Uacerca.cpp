@@ -1,0 +1,46 @@
+// The about box: a picture, the program's name and version, an author and two contact lines.
+#include "app/Uacerca.h"
+
+#include <QLabel>
+
+#include "app/herramienta.h"
+#include "app/iconos.h"
+
+namespace vorlan {
+
+namespace {
+
+QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
+                 const char* familia, const QColor& color, bool negrita) {
+  auto* l = new QLabel(texto, padre);
+  l->setObjectName(nombre);
+  QFont f(familia);
+  f.setPixelSize(15);
+  f.setBold(negrita);
+  l->setFont(f);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, color);
+  l->setPalette(p);
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+}  // namespace
+
+TFormAcerca::TFormAcerca(QWidget* padre) : QDialog(padre) {
+  prepararventana(*this, "FormAcerca", "Acerca de Vorlan", 324, 156, false);
+  move(311, 262);
+  auto* imagen = new QLabel(this);
+  imagen->setObjectName("Image1");
+  imagen->setGeometry(8, 8, 97, 105);
+  imagen->setPixmap(dibujoacerca(97, 105));
+  etiqueta(this, "Label1", "Vorlan Ver. 1.1", 144, 8, "Book Antiqua", QColor(0, 128, 128), true);
+  etiqueta(this, "Label2", "Modelador de poliedros", 120, 48, "MS Sans Serif", Qt::black, false);
+  etiqueta(this, "Label3", "Programa libre, sin garantía", 144, 72, "MS Sans Serif", Qt::blue,
+           false);
+  etiqueta(this, "Label4", "Avisos y mejoras: el equipo de Vorlan", 144, 88, "MS Sans Serif",
+           Qt::blue, false);
+}
+
+}  // namespace vorlan

@@ -1,0 +1,15 @@
+// The window Formplanocorte (class TFormplanocorte): a small tool window that stays on top of the main window.
+#pragma once
+
+#include <QDialog>
+
+namespace vorlan {
+
+// Its controls and commands come with the tools that use them; for now it only shows.
+class TFormplanocorte : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormplanocorte(QWidget* padre);
+};
+
+}  // namespace vorlan

@@ -1,0 +1,30 @@
+// The image control of the main view and the section view.
+#include "app/imagen.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vorlan {
+
+Imagen::Imagen(QWidget* padre) : QWidget(padre) { setMouseTracking(true); }
+
+void Imagen::paintEvent(QPaintEvent*) {
+  const QImage& imagen = lienzo_.imagen();
+  if (imagen.isNull()) return;
+  QPainter p(this);
+  p.drawImage(0, 0, imagen);
+}
+
+void Imagen::mousePressEvent(QMouseEvent* e) {
+  if (alpulsar) alpulsar(e->button(), e->position().toPoint());
+}
+
+void Imagen::mouseMoveEvent(QMouseEvent* e) {
+  if (almover) almover(e->position().toPoint());
+}
+
+void Imagen::mouseReleaseEvent(QMouseEvent* e) {
+  if (alsoltar) alsoltar(e->button(), e->position().toPoint());
+}
+
+}  // namespace vorlan

@@ -1,0 +1,32 @@
+// An image control: shows a picture 1:1 at its top left corner and reports the mouse.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "app/lienzoqimage.h"
+
+namespace vorlan {
+
+class Imagen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Imagen(QWidget* padre = nullptr);
+
+  // The picture shown; drawing on it through the canvas shows at the next repaint.
+  LienzoQImage& lienzo() { return lienzo_; }
+
+  std::function<void(Qt::MouseButton, QPoint)> alpulsar, alsoltar;
+  std::function<void(QPoint)> almover;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  LienzoQImage lienzo_;
+};
+
+}  // namespace vorlan

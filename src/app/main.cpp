@@ -1,0 +1,19 @@
+// Vorlan: a small interactive modeller of polyhedral objects.
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "app/UQel.h"
+#include "app/principal.h"
+
+int main(int argc, char* argv[]) {
+  QApplication aplicacion(argc, argv);
+  try {
+    auto form1 = vorlan::iniciarventanas();
+    form1->show();
+    return aplicacion.exec() == 0 ? 0 : 1;
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, "Vorlan", QString::fromUtf8(e.what()));
+    return 1;
+  }
+}

@@ -1,0 +1,251 @@
+// The main window: its controls, places, tab order, anchoring, tool bar, menus and commands.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/UQel.h"
+#include "app/avisos.h"
+#include "app/principal.h"
+
+using namespace vorlan;
+
+class PruebaVentana : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form1;
+  QList<QPair<QString, QString>> mensajes;
+
+  template <typename W = QWidget>
+  W* control(const char* nombre) {
+    W* w = form1->findChild<W*>(nombre);
+    if (!w) qFatal("no control %s", nombre);
+    return w;
+  }
+  QColor pixel(int x, int y) { return form1->Image1->lienzo().imagen().pixelColor(x, y); }
+  QColor fondo() { return form1->palette().color(QPalette::Button); }
+
+ private slots:
+  void init() {
+    mensajes.clear();
+    avisos::observar([this](const QString& t, const QString& c) { mensajes.append({t, c}); });
+    form1 = iniciarventanas();
+    form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+  }
+  void cleanup() { form1.reset(); }
+
+  void controles_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QRect>("sitio");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("Image1") << "Image1" << QRect(345, 41, 300, 349) << "" << true;
+    QTest::newRow("Image2") << "Image2" << QRect(9, 41, 327, 349) << "" << true;
+    QTest::newRow("Bevel1") << "Bevel1" << QRect(8, 40, 329, 351) << "" << true;
+    QTest::newRow("Bevel2") << "Bevel2" << QRect(344, 40, 302, 351) << "" << true;
+    QTest::newRow("ToolBar1") << "ToolBar1" << QRect(0, 0, 654, 33) << "" << true;
+    QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 473, 654, 19) << "" << true;
+    QTest::newRow("Edit1") << "Edit1" << QRect(246, 408, 41, 21) << "-40" << true;
+    QTest::newRow("Edit6") << "Edit6" << QRect(486, 408, 41, 21) << "40" << true;
+    QTest::newRow("Edit8") << "Edit8" << QRect(576, 437, 41, 21) << "40" << true;
+    QTest::newRow("Edit9") << "Edit9" << QRect(376, 344, 41, 21) << "0" << false;
+    QTest::newRow("Editvisz") << "Editvisz" << QRect(120, 430, 41, 17) << "1" << true;
+    QTest::newRow("Editcara") << "Editcara" << QRect(302, 440, 233, 21) << "" << true;
+    QTest::newRow("Botonlinea") << "Botonlinea" << QRect(182, 408, 57, 17) << "Linea" << true;
+    QTest::newRow("Botoncara") << "Botoncara" << QRect(182, 440, 57, 17) << "Cara" << true;
+    QTest::newRow("Botonvision")
+        << "Botonvision" << QRect(40, 454, 89, 17) << "Vector de visión" << true;
+    QTest::newRow("Botoncortar") << "Botoncortar" << QRect(120, 397, 43, 18) << "Cortar" << true;
+    QTest::newRow("Botoncentro") << "Botoncentro" << QRect(312, 342, 41, 17) << "Centro" << false;
+    QTest::newRow("ChBligar") << "ChBligar" << QRect(16, 394, 89, 17) << "Ligar al dibujo" << true;
+    QTest::newRow("Label1") << "Label1" << QRect(246, 440, 49, 21) << "" << true;
+    QTest::newRow("Label10") << "Label10" << QRect(552, 421, -1, -1) << "Altura de extrusión"
+                             << true;
+    QTest::newRow("Label3") << "Label3" << QRect(248, 394, -1, -1)
+                            << "    X1            Y1           Z1            X2            Y2  "
+                               "        Z2"
+                            << true;
+  }
+  void controles() {
+    QFETCH(QString, nombre);
+    QFETCH(QRect, sitio);
+    QFETCH(QString, texto);
+    QFETCH(bool, visible);
+    QWidget* w = control(nombre.toLatin1());
+    if (sitio.width() > 0) {
+      QCOMPARE(w->geometry(), sitio);
+    } else {
+      QCOMPARE(w->pos(), sitio.topLeft());
+    }
+    QCOMPARE(w->isVisible(), visible);
+    QString actual;
+    if (auto* l = qobject_cast<QLabel*>(w)) actual = l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) actual = e->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) actual = b->text();
+    QCOMPARE(actual, texto);
+  }
+
+  void estadoinicial() {
+    QCOMPARE(form1->windowTitle(), QString("Vorlan"));
+    QCOMPARE(form1->pos(), QPoint(253, 108));
+    QVERIFY(!control("Editcara")->isEnabled());
+    QVERIFY(!control("Botoncentro")->isEnabled());
+    QVERIFY(!control<QCheckBox>("ChBligar")->isChecked());
+    QVERIFY2(form1->Image1->lienzo().imagen().isNull(), "nothing is drawn at start-up");
+    QCOMPARE(form1->nucleo().escena.modo, uint8_t{0});
+    QCOMPARE(form1->nucleo().escena.vista.matrizvista.m[0], 1.0f);
+    QCOMPARE(form1->nucleo().escena.vista.matrizvista.m[14], 0.0f);
+  }
+
+  void tabulacion() {
+    // Tab walks the controls that can take the focus in the window's order; the hidden
+    // ones, the disabled Editcara and the tool bar are passed over.
+    const QStringList orden = {"Edit1",      "Edit2",     "Edit3",       "Edit4",
+                               "Edit5",      "Edit6",     "Botonlinea",  "Botoncara",
+                               "Edit8",      "Botoncortar", "ChBligar",  "Botonvision",
+                               "Editvisx",   "Editvisy",  "Editvisz",    "Edit1"};
+    form1->activateWindow();
+    control("Edit1")->setFocus();
+    QStringList recorrido{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < orden.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      recorrido << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(recorrido, orden);
+  }
+
+  void anclaje() {
+    const QSize antes = form1->size();
+    form1->resize(antes + QSize(100, 60));
+    QTRY_COMPARE(control("Edit1")->geometry(), QRect(246, 468, 41, 21));
+    QCOMPARE(control("Image1")->geometry(), QRect(345, 41, 400, 409));
+    QCOMPARE(control("Bevel2")->geometry(), QRect(344, 40, 402, 411));
+    QCOMPARE(control("Image2")->geometry(), QRect(9, 41, 327, 409));
+    QCOMPARE(control("Botonvision")->pos(), QPoint(40, 514));
+    QCOMPARE(control("StatusBar1")->geometry(), QRect(0, 533, 754, 19));
+    QCOMPARE(control("ToolBar1")->geometry(), QRect(0, 0, 754, 33));
+  }
+
+  void barra_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("pista");
+    QTest::addColumn<bool>("marcable");
+    QTest::addColumn<int>("modo");
+    QTest::newRow("TBrotarxy") << "TBrotarxy" << "Rotar libremente" << true << 0;
+    QTest::newRow("TBrotarz") << "TBrotarz" << "Rotación plana" << true << 1;
+    QTest::newRow("TBdibujar") << "TBdibujar" << "Dibujar línea" << true << 2;
+    QTest::newRow("TBextruir") << "TBextruir" << "Extruir" << true << 3;
+    QTest::newRow("TBcopiar") << "TBcopiar" << "Copiar imagen" << false << -1;
+    QTest::newRow("TBsombra") << "TBsombra" << "Sombrear" << true << -1;
+    QTest::newRow("TBcilindro") << "TBcilindro" << "Dibujar un cilindro" << false << -1;
+    QTest::newRow("TBcono") << "TBcono" << "Dibujar un cono" << false << -1;
+  }
+  void barra() {
+    QFETCH(QString, nombre);
+    QFETCH(QString, pista);
+    QFETCH(bool, marcable);
+    QFETCH(int, modo);
+    auto* boton = control<QToolButton>(nombre.toLatin1());
+    QCOMPARE(boton->toolTip(), pista);
+    QCOMPARE(boton->isCheckable(), marcable);
+    QVERIFY(!boton->icon().isNull());
+    if (modo < 0) return;
+    QTest::mouseClick(boton, Qt::LeftButton);
+    QCOMPARE(int(form1->nucleo().escena.modo), modo);
+    QVERIFY(boton->isChecked());
+    // Exactly one of the four grouped buttons is pressed.
+    int pulsados = 0;
+    for (const char* n : {"TBrotarxy", "TBrotarz", "TBdibujar", "TBextruir"})
+      pulsados += control<QToolButton>(n)->isChecked();
+    QCOMPARE(pulsados, 1);
+    QVERIFY2(form1->Image1->lienzo().imagen().isNull(), "a tool button does not redraw");
+  }
+
+  void menus() {
+    QStringList encontrados;
+    for (QAction* a : form1->menuBar()->actions()) {
+      encontrados << a->text();
+      if (a->menu())
+        for (QAction* b : a->menu()->actions()) encontrados << "  " + b->text();
+    }
+    QCOMPARE(encontrados, QStringList({"&Archivo", "  &Nuevo", "  &Abrir", "  &Guardar",
+                                       "  G&uardar como", "  &Salir", "&Opciones", "  &Vistas",
+                                       "  &Plano dibujo", "  Plano de &Corte", "A&cerca de"}));
+  }
+
+  void secundarias() {
+    const char* nombres[] = {"Formvistas",  "Formplano", "Formplanocorte",
+                             "Formcilindro", "Formcono",  "FormAcerca"};
+    const char* titulos[] = {"Vistas", "Cambiar plano", "Establecer plano de corte",
+                             "Cilindro", "Cono", "Acerca de Vorlan"};
+    QList<QDialog*> hijas = form1->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(hijas.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(hijas[i]->objectName(), QString(nombres[i]));
+      QCOMPARE(hijas[i]->windowTitle(), QString(titulos[i]));
+      QVERIFY(!hijas[i]->isVisible());
+    }
+  }
+
+  void linea() {
+    QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
+    const Modelo& m = form1->nucleo().escena.modelo;
+    QCOMPARE(m.lineas().cuenta(), 2u);
+    QCOMPARE(m.puntos().cuenta(), 6u);
+    // The view is not translated yet: (-40, -40) is pixel (110, 134) of a 300 × 349 view.
+    QCOMPARE(pixel(110, 134), QColor(Qt::black));
+    QCOMPARE(pixel(150, 174), QColor(Qt::black));
+    QCOMPARE(pixel(190, 214), fondo());  // the end pixel is not painted
+    QCOMPARE(pixel(5, 300), fondo());
+    QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
+    QCOMPARE(m.lineas().cuenta(), 4u);
+    QCOMPARE(m.puntos().cuenta(), 6u);
+  }
+
+  void lineaconerror() {
+    control<QLineEdit>("Edit3")->setText("cuarenta");
+    QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
+    QCOMPARE(mensajes.size(), 1);
+    QCOMPARE(mensajes[0].first, QString("'cuarenta' is not a valid floating point value"));
+    QCOMPARE(form1->nucleo().escena.modelo.lineas().cuenta(), 0u);
+    QVERIFY(form1->Image1->lienzo().imagen().isNull());
+  }
+
+  void nuevo() {
+    QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
+    form1->Nuevo1->trigger();
+    QCOMPARE(form1->nucleo().escena.modelo.puntos().cuenta(), 0u);
+    QCOMPARE(pixel(0, 0), QColor(Qt::black));
+    QCOMPARE(pixel(299, 348), QColor(Qt::black));
+    QCOMPARE(pixel(110, 134), fondo());
+    QCOMPARE(pixel(150, 174), fondo());
+  }
+
+  void copiarimagen() {
+    QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
+    control<QToolButton>("TBcopiar")->click();
+    const QImage copia = QApplication::clipboard()->image();
+    QCOMPARE(copia.size(), QSize(300, 349));
+    QCOMPARE(copia.convertToFormat(QImage::Format_RGB32),
+             form1->imagenmapa().convertToFormat(QImage::Format_RGB32));
+  }
+
+  void salir() {
+    form1->Salir1->trigger();
+    QVERIFY(!form1->isVisible());
+  }
+};
+
+QTEST_MAIN(PruebaVentana)
+#include "ventana_test.moc"

@@ -1,0 +1,139 @@
+// The main window's own commands on the core: Linea, New, the view vector, repainting.
+#include <gtest/gtest.h>
+
+#include "model/numeros.h"
+#include "support/ventanafalsa.h"
+#include "view/nucleo.h"
+
+namespace vorlan {
+namespace {
+
+using prueba::Trazo;
+
+class NucleoTest : public ::testing::Test {
+ protected:
+  prueba::VentanaFalsa ventana;
+  Nucleo nucleo{ventana};
+  const std::array<std::string, 6> porDefecto{"-40", "-40", "40", "40", "40", "40"};
+};
+
+TEST_F(NucleoTest, LineaGuardaYDibujaLaLineaTecleada) {
+  nucleo.BotonlineaClick(porDefecto);
+  const Modelo& m = nucleo.escena.modelo;
+  ASSERT_EQ(m.lineas().cuenta(), 2u);
+  EXPECT_EQ(m.puntos().cuenta(), 6u);
+  // At start-up the translation row is still zero: view = world.
+  const auto lineas = ventana.grabadas().grabadomapa().de(Trazo::linea);
+  const auto mueve = ventana.grabadas().grabadomapa().de(Trazo::mover);
+  ASSERT_EQ(lineas.size(), 1u);
+  EXPECT_EQ(mueve[0].puntos[0], (Pixel{110, 134}));
+  EXPECT_EQ(lineas[0].puntos[0], (Pixel{190, 214}));
+  EXPECT_EQ(ventana.grabadas().mostrados, 1);
+
+  nucleo.BotonlineaClick(porDefecto);
+  EXPECT_EQ(m.lineas()[2], 0u);
+  EXPECT_EQ(m.lineas()[3], 3u);
+  EXPECT_EQ(m.puntos().cuenta(), 6u);
+}
+
+TEST_F(NucleoTest, LineaConUnTextoQueNoEsNumeroNoCambiaNada) {
+  auto textos = porDefecto;
+  textos[4] = "4o";
+  try {
+    nucleo.BotonlineaClick(textos);
+    FAIL() << "no error raised";
+  } catch (const ErrorConversion& e) {
+    EXPECT_STREQ(e.what(), "'4o' is not a valid floating point value");
+  }
+  EXPECT_EQ(nucleo.escena.modelo.lineas().cuenta(), 0u);
+  EXPECT_EQ(ventana.grabadas().mostrados, 0);
+}
+
+TEST_F(NucleoTest, Dibujar2PintaFondoYLuegoLineasEnNegro) {
+  nucleo.BotonlineaClick(porDefecto);
+  const auto& trazos = ventana.grabadas().grabadomapa().trazos;
+  const auto fondo = ventana.grabadas().grabadomapa().de(Trazo::rectangulo);
+  ASSERT_EQ(fondo.size(), 1u);
+  EXPECT_EQ(fondo[0].puntos, (std::vector<Pixel>{{0, 0}, {300, 349}}));
+  // The last pen colour before the line is black.
+  Color pluma{1, 2, 3};
+  for (const Trazo& t : trazos) {
+    if (t.tipo == Trazo::pluma) pluma = t.color;
+    if (t.tipo == Trazo::linea) {
+      EXPECT_EQ(pluma, negro);
+    }
+  }
+  EXPECT_EQ(nucleo.escena.vista.anchoimagen, 300);
+  EXPECT_EQ(nucleo.escena.vista.altoimagen, 349);
+}
+
+TEST_F(NucleoTest, NuevoVaciaElModeloYDejaUnMarcoNegro) {
+  nucleo.BotonlineaClick(porDefecto);
+  nucleo.escena.modelo.puntoscara.agregar(1);
+  nucleo.escena.sinnombre = false;
+  nucleo.NuevoClick();
+  EXPECT_EQ(nucleo.escena.modelo.puntos().cuenta(), 0u);
+  EXPECT_EQ(nucleo.escena.modelo.lineas().cuenta(), 0u);
+  EXPECT_EQ(nucleo.escena.vista.puntosvista.cuenta(), 0u);
+  EXPECT_TRUE(nucleo.escena.sinnombre);
+  EXPECT_EQ(nucleo.escena.modelo.puntoscara.cuenta(), 1u) << "New keeps puntoscara";
+  auto& mapa = ventana.grabadas().grabadomapa();
+  const auto ultimos = std::vector<Trazo>(mapa.trazos.end() - 4, mapa.trazos.end());
+  EXPECT_EQ(ultimos[1].tipo, Trazo::pluma);
+  EXPECT_EQ(ultimos[1].color, negro);
+  EXPECT_EQ(ultimos[3].tipo, Trazo::rectangulo);
+  EXPECT_EQ(ventana.grabadas().mostrados, 2);
+}
+
+struct CasoVision {
+  std::array<std::string, 3> vector;
+  std::array<float, 9> bloque;  // rows 0, 1, 2
+};
+
+class VisionTest : public NucleoTest, public ::testing::WithParamInterface<CasoVision> {};
+
+TEST_P(VisionTest, ElBloqueDependeSoloDelVector) {
+  const CasoVision& c = GetParam();
+  rotarx(nucleo.escena.vista.matrizvista, 0.4f);  // earlier rotations are discarded
+  nucleo.BotonvisionClick(c.vector);
+  const auto& m = nucleo.escena.vista.matrizvista.m;
+  const int orden[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(m[orden[i]], c.bloque[i], 1e-4) << "element " << orden[i];
+  EXPECT_EQ(m[14], 300);
+  EXPECT_EQ(ventana.grabadas().mostrados, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vectores, VisionTest,
+    ::testing::Values(CasoVision{{"0", "0", "1"}, {1, 0, 0, 0, 1, 0, 0, 0, 1}},
+                      CasoVision{{"0", "0", "5"}, {1, 0, 0, 0, 1, 0, 0, 0, 1}},
+                      CasoVision{{"1", "0", "0"}, {0, 0, -1, 0, 1, 0, 1, 0, 0}},
+                      CasoVision{{"0", "1", "0"}, {1, 0, 0, 0, 0, -1, 0, 1, 0}},
+                      // Within 0.01 of the y axis after normalising: the special rows.
+                      CasoVision{{"0.005", "1", "0.005"}, {1, 0, 0, 0, 0, -1, 0.005f, 1, 0.005f}},
+                      CasoVision{{"0.02", "1", "0"}, {0, 0, -1, -0.9998f, 0.019996f, 0, 0.019996f, 0.9998f, 0}}));
+
+TEST_F(NucleoTest, VectorDeVisionRechazaCamposVaciosYVectoresNulos) {
+  struct Caso {
+    std::array<std::string, 3> vector;
+    prueba::Mensaje mensaje;
+  };
+  for (const Caso& c :
+       {Caso{{"0", "", "1"}, {"Falta llenar algún campo", "Campos vacios"}},
+        Caso{{"0", "0", "0"}, {"El vector de visión no puede ser nulo", "Vector inválido"}},
+        Caso{{"-0", "0", "-0"}, {"El vector de visión no puede ser nulo", "Vector inválido"}}}) {
+    const Matriz antes = nucleo.escena.vista.matrizvista;
+    ventana.mensajes.clear();
+    nucleo.BotonvisionClick(c.vector);
+    EXPECT_EQ(ventana.mensajes, std::vector{c.mensaje});
+    EXPECT_EQ(nucleo.escena.vista.matrizvista.m, antes.m);
+  }
+  // A text that is not a number stops the command before anything is stored.
+  const Matriz antes = nucleo.escena.vista.matrizvista;
+  EXPECT_THROW(nucleo.BotonvisionClick({"1", "x", "0"}), ErrorConversion);
+  EXPECT_EQ(nucleo.escena.vista.matrizvista.m, antes.m);
+  EXPECT_EQ(ventana.grabadas().mostrados, 0);
+}
+
+}  // namespace
+}  // namespace vorlan
