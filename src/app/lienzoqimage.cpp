@@ -13,6 +13,20 @@ QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
 
 uint32_t rgb(Color c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
 
+void combinar(uint32_t* p, uint32_t color, ModoPluma modo) {
+  switch (modo) {
+    case ModoPluma::copia:
+      *p = 0xff000000u | color;
+      break;
+    case ModoPluma::xor_:
+      *p = 0xff000000u | ((*p ^ color) & 0xffffffu);
+      break;
+    case ModoPluma::notxor:
+      *p = 0xff000000u | (~(*p ^ color) & 0xffffffu);
+      break;
+  }
+}
+
 }  // namespace
 
 LienzoQImage::LienzoQImage(Tamano t) : imagen_(t.ancho, t.alto, QImage::Format_RGB32) {
@@ -37,18 +51,7 @@ void LienzoQImage::cerrar() { pintor_.reset(); }
 
 void LienzoQImage::aplicar(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height()) return;
-  auto* p = reinterpret_cast<uint32_t*>(imagen_.scanLine(y)) + x;
-  switch (modo_) {
-    case ModoPluma::copia:
-      *p = 0xff000000u | rgb(c);
-      break;
-    case ModoPluma::xor_:
-      *p = 0xff000000u | ((*p ^ rgb(c)) & 0xffffffu);
-      break;
-    case ModoPluma::notxor:
-      *p = 0xff000000u | (~(*p ^ rgb(c)) & 0xffffffu);
-      break;
-  }
+  combinar(reinterpret_cast<uint32_t*>(imagen_.scanLine(y)) + x, rgb(c), modo_);
 }
 
 void LienzoQImage::colorpluma(Color c) { pluma_ = c; }
@@ -62,6 +65,18 @@ void LienzoQImage::rectangulo(int x1, int y1, int x2, int y2) {
   cerrar();
   const int x0 = std::max(x1, 0), xf = std::min(x2, imagen_.width());
   const int y0 = std::max(y1, 0), yf = std::min(y2, imagen_.height());
+  if (x0 >= xf || y0 >= yf) return;
+  if (modo_ == ModoPluma::copia) {
+    // The common case, the background of every frame: whole rows at a time.
+    for (int y = y0; y < yf; ++y) {
+      auto* fila = reinterpret_cast<uint32_t*>(imagen_.scanLine(y));
+      const bool bordey = y == y1 || y == y2 - 1;
+      std::fill(fila + x0, fila + xf, 0xff000000u | rgb(bordey ? pluma_ : brocha_));
+      if (x1 == x0) fila[x1] = 0xff000000u | rgb(pluma_);
+      if (x2 == xf) fila[x2 - 1] = 0xff000000u | rgb(pluma_);
+    }
+    return;
+  }
   for (int y = y0; y < yf; ++y) {
     const bool bordey = y == y1 || y == y2 - 1;
     for (int x = x0; x < xf; ++x)
@@ -94,12 +109,22 @@ void LienzoQImage::lineaA(int x, int y) {
     kmin = std::max(kmin, inicio - lado + 1);
     kmax = std::min(kmax, inicio + 1);
   }
+  if (kmin >= kmax) return;
+  // menor(k) = round(k · corto / largo), carried from step to step by its remainder.
+  long menor = (2 * kmin * corto + largo) / (2 * largo);
+  long resto = 2 * kmin * corto + largo - menor * 2 * largo;
+  auto* base = reinterpret_cast<uint32_t*>(imagen_.bits());
+  const long paso = imagen_.bytesPerLine() / 4, ancho = imagen_.width(), alto = imagen_.height();
+  const uint32_t color = rgb(pluma_);
   for (long k = kmin; k < kmax; ++k) {
-    const long menor = (2 * k * corto + largo) / (2 * largo);
-    if (enx)
-      aplicar(int(a.x + sx * k), int(a.y + sy * menor), pluma_);
-    else
-      aplicar(int(a.x + sx * menor), int(a.y + sy * k), pluma_);
+    const long px = enx ? a.x + sx * k : a.x + sx * menor;
+    const long py = enx ? a.y + sy * menor : a.y + sy * k;
+    if (px >= 0 && py >= 0 && px < ancho && py < alto) combinar(base + py * paso + px, color, modo_);
+    resto += 2 * corto;
+    if (resto >= 2 * largo) {
+      resto -= 2 * largo;
+      ++menor;
+    }
   }
 }
 
