@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <limits>
+#include <optional>
 #include <new>
 
 #include "app/Uacerca.h"
@@ -297,6 +298,27 @@ void TForm1::conectar() {
                                 Edit10->text().toStdString()});
     });
   });
+  auto boton = [](Qt::MouseButton b) -> std::optional<Boton> {
+    switch (b) {
+      case Qt::LeftButton:
+        return Boton::izquierdo;
+      case Qt::RightButton:
+        return Boton::derecho;
+      case Qt::MiddleButton:
+        return Boton::medio;
+      default:
+        return std::nullopt;
+    }
+  };
+  Image1->alpulsar = [this, boton](Qt::MouseButton b, QPoint p) {
+    if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseDown(*cual, p.x(), p.y()); });
+  };
+  Image1->almover = [this](QPoint p) {
+    ejecutar([&] { nucleo_.Image1MouseMove(p.x(), p.y()); });
+  };
+  Image1->alsoltar = [this, boton](Qt::MouseButton b, QPoint p) {
+    if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseUp(*cual, p.x(), p.y()); });
+  };
   connect(Vistas1, &QAction::triggered, this, [this] { Formvistas->exec(); });
   connect(acerca1, &QAction::triggered, this, [this] { FormAcerca->exec(); });
   connect(Planodibujo1, &QAction::triggered, this, [this] { Formplano->show(); });
@@ -368,6 +390,10 @@ void TForm1::mostrarcaja(Punto3 minimo, Punto3 maximo) {
   const float valores[] = {minimo.x, minimo.y, minimo.z, maximo.x, maximo.y, maximo.z};
   for (int i = 0; i < 6; ++i)
     Edits[i]->setText(qtexto(realatexto(valores[i], nucleo_.escena.separador)));
+}
+
+void TForm1::ponerpunto(uint8_t, Punto3) {
+  // The point dialogs are shown, but none of them asks for points yet.
 }
 
 Tamano TForm1::tamanoimagen1() const { return {Image1->width(), Image1->height()}; }

@@ -56,6 +56,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void textoestado(std::string_view texto) override;
   std::string textoaltura() override;
   void mostrarcaja(Punto3 minimo, Punto3 maximo) override;
+  void ponerpunto(uint8_t modo, Punto3 p) override;
   // Imagenes
   Tamano tamanoimagen1() const override;
   Lienzo& mapa() override { return mapa_; }

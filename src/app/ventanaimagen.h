@@ -28,6 +28,7 @@ class VentanaImagen final : public Ventana, private Imagenes {
   void mensaje(std::string_view texto, std::string_view titulo) override;
   void textoestado(std::string_view) override {}
   std::string textoaltura() override { return "40"; }
+  void ponerpunto(uint8_t, Punto3) override {}  // no dialog asks for points here
   void mostrarcaja(Punto3, Punto3) override {}
 
  private:

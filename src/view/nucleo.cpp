@@ -9,7 +9,10 @@ namespace vorlan {
 
 Nucleo::Nucleo(Ventana& ventana) : ventana_(ventana) { identidad(escena.vista.matrizvista); }
 
-void Nucleo::transformar() { transformarmodelo(escena.vista, escena.modelo); }
+void Nucleo::transformar() {
+  transformarmodelo(escena.vista, escena.modelo);
+  transformarmarca(escena.plano, escena.vista.matrizvista);
+}
 
 void Nucleo::dibujar2() {
   Imagenes& imagenes = ventana_.imagenes();
@@ -35,6 +38,10 @@ void Nucleo::dibujar2() {
     mapa.lineaA(apantalla(pv[b], t.ancho), apantalla(pv[b + 1], t.alto));
   }
   imagenes.mostrarmapa();
+  // The shown picture is new: the marker goes over it, and the old square went with the
+  // old picture.
+  dibujarmarca(escena.plano, imagenes.imagen1(), t.ancho, t.alto);
+  escena.raton.cuadroenimagen = false;
 }
 
 void Nucleo::BotonlineaClick(const std::array<std::string, 6>& textos) {
@@ -50,6 +57,7 @@ void Nucleo::NuevoClick() {
   escena.vista.puntosvista.reiniciar();
   escena.vista.normalesvista.reiniciar();
   escena.sinnombre = true;
+  olvidarvertices(escena.raton);
 
   Imagenes& imagenes = ventana_.imagenes();
   const Tamano t = imagenes.tamanoimagen1();
@@ -110,5 +118,28 @@ void Nucleo::BotoncentroClick(const std::array<std::string, 3>& textos) {
   transformar();
   dibujar2();
 }
+
+}  // namespace vorlan
+
+namespace vorlan {
+
+ContextoRaton Nucleo::contextoraton() {
+  return {escena.modelo,  escena.vista,          escena.plano, escena.raton,
+          escena.modo,    ventana_.imagenes(),   *this,        escena.separador};
+}
+
+void Nucleo::Image1MouseDown(Boton boton, int x, int y) {
+  vorlan::Image1MouseDown(contextoraton(), boton, x, y);
+}
+
+void Nucleo::Image1MouseMove(int x, int y) { vorlan::Image1MouseMove(contextoraton(), x, y); }
+
+void Nucleo::Image1MouseUp(Boton boton, int x, int y) {
+  vorlan::Image1MouseUp(contextoraton(), boton, x, y);
+}
+
+void Nucleo::ponerpunto(uint8_t modo, Punto3 p) { ventana_.ponerpunto(modo, p); }
+void Nucleo::textoestado(std::string_view texto) { ventana_.textoestado(texto); }
+std::string Nucleo::textoaltura() { return ventana_.textoaltura(); }
 
 }  // namespace vorlan

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "model/modelo.h"
+#include "tools/plano.h"
+#include "tools/raton.h"
 #include "view/lienzo.h"
 #include "view/ventana.h"
 #include "view/vista.h"
@@ -16,6 +18,8 @@ namespace vorlan {
 struct Escena {
   Modelo modelo;
   Vista vista;
+  PlanoDibujo plano;  // the drawing plane
+  EstadoRaton raton;  // mouse, snapping and the pending polygon
   std::string archivo;     // full path of the current model file
   bool sinnombre = true;   // the next Save asks for a name
   uint8_t modo = 0;        // tool mode of the main view, 0 to 7
@@ -28,16 +32,16 @@ struct Escena {
 // The commands of the main window. The window gathers their inputs (texts, pixel
 // positions), calls them and shows what they drew; errors of conversion are thrown
 // as ErrorConversion for the window's standard error display.
-class Nucleo {
+class Nucleo : private EntornoRaton {
  public:
   explicit Nucleo(Ventana& ventana);
 
   Escena escena;
 
   // Re-projects the model (and everything drawn with it) into view space.
-  void transformar();
+  void transformar() override;
   // Paints the scene into mapa, shows it in the main view and draws the marker over it.
-  void dibujar2();
+  void dibujar2() override;
 
   // "Linea": the six texts x1, y1, z1, x2, y2, z2.
   void BotonlineaClick(const std::array<std::string, 6>& textos);
@@ -48,7 +52,18 @@ class Nucleo {
   // "Centro" (hidden and disabled in the window): the texts of Edit8, Edit9, Edit10.
   void BotoncentroClick(const std::array<std::string, 3>& textos);
 
+  // The mouse on the main view, (x, y) being the pixel inside it.
+  void Image1MouseDown(Boton boton, int x, int y);
+  void Image1MouseMove(int x, int y);
+  void Image1MouseUp(Boton boton, int x, int y);
+
  private:
+  ContextoRaton contextoraton();
+  // EntornoRaton
+  void ponerpunto(uint8_t modo, Punto3 p) override;
+  void textoestado(std::string_view texto) override;
+  std::string textoaltura() override;
+
   Ventana& ventana_;
 };
 

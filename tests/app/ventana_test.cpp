@@ -205,9 +205,17 @@ class PruebaVentana : public QObject {
     QCOMPARE(m.puntos().cuenta(), 6u);
     // The view is not translated yet: (-40, -40) is pixel (110, 134) of a 300 × 349 view.
     QCOMPARE(pixel(110, 134), QColor(Qt::black));
-    QCOMPARE(pixel(150, 174), QColor(Qt::black));
+    QCOMPARE(pixel(130, 154), QColor(Qt::black));
     QCOMPARE(pixel(190, 214), fondo());  // the end pixel is not painted
     QCOMPARE(pixel(5, 300), fondo());
+    // The marker is drawn over the shown picture only: the X arrow runs from the origin
+    // (150, 174) to (190, 174), the Y arrow down to (150, 214).
+    const QColor azul(0, 0, 255);
+    for (QPoint p : {QPoint(150, 174), QPoint(170, 174), QPoint(150, 200), QPoint(185, 179)}) {
+      QCOMPARE(pixel(p.x(), p.y()), azul);
+      QVERIFY(form1->imagenmapa().pixelColor(p) != azul);
+    }
+    QCOMPARE(form1->imagenmapa().pixelColor(150, 174), QColor(Qt::black));
     QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
     QCOMPARE(m.lineas().cuenta(), 4u);
     QCOMPARE(m.puntos().cuenta(), 6u);
@@ -239,6 +247,7 @@ class PruebaVentana : public QObject {
     QCOMPARE(copia.size(), QSize(300, 349));
     QCOMPARE(copia.convertToFormat(QImage::Format_RGB32),
              form1->imagenmapa().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(copia.pixelColor(170, 174), fondo());  // no marker in the copy
   }
 
   void salir() {

@@ -22,6 +22,7 @@ class VentanaFalsa : public Ventana {
   }
   void textoestado(std::string_view texto) override { estado = texto; }
   std::string textoaltura() override { return altura; }
+  void ponerpunto(uint8_t modo, Punto3 p) override { puntos.push_back({modo, p}); }
   void mostrarcaja(Punto3 minimo, Punto3 maximo) override {
     cajas.push_back({minimo, maximo});
   }
@@ -32,6 +33,7 @@ class VentanaFalsa : public Ventana {
   std::string estado;
   std::string altura = "40";
   std::vector<std::pair<Punto3, Punto3>> cajas;
+  std::vector<std::pair<uint8_t, Punto3>> puntos;
 
  private:
   ImagenesGrabadas imagenes_;
