@@ -1,0 +1,120 @@
+// Axes, marker and pixel picking of the drawing plane.
+#include "tools/plano.h"
+
+#include <cmath>
+
+namespace vorlan {
+
+namespace {
+
+struct Vector {
+  double x, y, z;
+};
+
+Vector doble(Punto3 p) {
+  return {p.x, p.y, p.z};
+}
+double punto(Vector a, Vector b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// A finite float point, or nothing when a coordinate overflows or is not a number.
+std::optional<Punto3> sifinito(Vector v) {
+  const Punto3 p{static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return std::nullopt;
+  return p;
+}
+
+// The world directions of the view's x, y and z axes: the columns of the rotation block.
+struct Columnas {
+  Vector c0, c1, c2;
+};
+
+Columnas columnas(const Matriz& a) {
+  const auto& m = a.m;
+  return {{m[0], m[4], m[8]}, {m[1], m[5], m[9]}, {m[2], m[6], m[10]}};
+}
+
+// The pixel relative to the view origin; also records the picture size for later pixel
+// conversions.
+Vector centrado(Vista& vista, Tamano imagen, int x, int y) {
+  vista.anchoimagen = imagen.ancho;
+  vista.altoimagen = imagen.alto;
+  return {double(x - imagen.ancho / 2), double(y - imagen.alto / 2), 0};
+}
+
+}  // namespace
+
+Triedro ejesdelplano(const PlanoDibujo& plano) {
+  const Punto3 n = plano.normalplano;
+  if (-0.01 < n.x && n.x < 0.01 && -0.01 < n.z && n.z < 0.01) return {{1, 0, 0}, {0, 0, -n.y}, n};
+  Punto3 y{static_cast<float>(-double{n.x} * n.y), static_cast<float>(1 - double{n.y} * n.y),
+           static_cast<float>(-double{n.y} * n.z)};
+  const double largo = static_cast<float>(std::sqrt(punto(doble(y), doble(y))));
+  y = {static_cast<float>(y.x / largo), static_cast<float>(y.y / largo),
+       static_cast<float>(y.z / largo)};
+  const Vector a = doble(y), b = doble(n);
+  const Punto3 x{static_cast<float>(a.y * b.z - a.z * b.y),
+                 static_cast<float>(a.z * b.x - a.x * b.z),
+                 static_cast<float>(a.x * b.y - a.y * b.x)};
+  return {x, y, n};
+}
+
+void colocarmarca(PlanoDibujo& plano, Punto3 origen) {
+  const Triedro t = ejesdelplano(plano);
+  const Vector o = doble(origen), ex = doble(t.ejex), ey = doble(t.ejey), en = doble(t.normal);
+  for (size_t i = 0; i < marcabase.size(); ++i) {
+    const Vector b = doble(marcabase[i]);
+    plano.marcaplano[i] = {static_cast<float>(o.x + b.x * ex.x + b.y * ey.x + b.z * en.x),
+                           static_cast<float>(o.y + b.x * ex.y + b.y * ey.y + b.z * en.y),
+                           static_cast<float>(o.z + b.x * ex.z + b.y * ey.z + b.z * en.z)};
+  }
+}
+
+void transformarmarca(PlanoDibujo& plano, const Matriz& matrizvista) {
+  for (size_t i = 0; i < plano.marcaplano.size(); ++i)
+    plano.marcavista[i] = transformarpunto(matrizvista, plano.marcaplano[i]);
+}
+
+void dibujarmarca(const PlanoDibujo& plano, Lienzo& imagen1, int anchoimagen, int altoimagen) {
+  constexpr std::array<int, 9> orden{0, 1, 2, 1, 3, 5, 6, 5, 4};
+  std::array<Pixel, orden.size()> trazo;
+  for (size_t i = 0; i < orden.size(); ++i) {
+    const Punto3 v = plano.marcavista[orden[i]];
+    trazo[i] = apantalla(v.x, v.y, anchoimagen, altoimagen);
+  }
+  imagen1.colorpluma(azul);
+  imagen1.modopluma(ModoPluma::copia);
+  imagen1.polilinea(trazo);
+}
+
+std::optional<Punto3> puntoenplano(Vista& vista, const PlanoDibujo& plano, Tamano imagen, int x,
+                                   int y) {
+  const Vector c = centrado(vista, imagen, x, y);
+  const auto [c0, c1, c2] = columnas(vista.matrizvista);
+  const Vector n = doble(plano.normalplano);
+  const double denominador = punto(n, c2);
+  if (denominador == 0) return std::nullopt;
+  const Vector enpantalla{c.x * c0.x + c.y * c1.x, c.x * c0.y + c.y * c1.y,
+                          c.x * c0.z + c.y * c1.z};
+  const double z = (plano.constanteplano - punto(n, enpantalla)) / denominador;
+  return sifinito({enpantalla.x + z * c2.x, enpantalla.y + z * c2.y, enpantalla.z + z * c2.z});
+}
+
+std::optional<Punto3> puntovistaenplano(Vista& vista, const PlanoDibujo& plano, Tamano imagen,
+                                        int x, int y) {
+  const Vector c = centrado(vista, imagen, x, y);
+  const auto [c0, c1, c2] = columnas(vista.matrizvista);
+  const Vector n = doble(plano.normalplano);
+  const Vector nv{punto(n, c0), punto(n, c1), punto(n, c2)};
+  if (nv.z == 0) return std::nullopt;
+  const auto& m = vista.matrizvista.m;
+  const Vector o = doble(plano.origenplano);
+  const Vector ov{o.x * m[0] + o.y * m[4] + o.z * m[8] + m[12],
+                  o.x * m[1] + o.y * m[5] + o.z * m[9] + m[13],
+                  o.x * m[2] + o.y * m[6] + o.z * m[10] + m[14]};
+  const double z = (punto(nv, ov) - c.x * nv.x - c.y * nv.y) / nv.z;
+  return sifinito({c.x, c.y, z});
+}
+
+}  // namespace vorlan

@@ -1,0 +1,63 @@
+// The drawing plane: its state, the axes derived from its normal, its marker, and the
+// mapping of a main-view pixel onto it.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "model/punto3.h"
+#include "view/lienzo.h"
+#include "view/matriz.h"
+#include "view/vista.h"
+
+namespace vorlan {
+
+// Two in-plane unit axes and the plane's unit normal.
+struct Triedro {
+  Punto3 ejex, ejey, normal;
+};
+
+// The marker in the plane's own frame (along ejex, ejey, normal): two arrows 40 units
+// long that meet at the origin, point 3. Points 0-2 are the Y arrow's head, 4-6 the X's.
+inline constexpr std::array<Punto3, 7> marcabase{{
+    {-10, 30, 0},
+    {0, 40, 0},
+    {10, 30, 0},
+    {0, 0, 0},
+    {30, 10, 0},
+    {40, 0, 0},
+    {30, -10, 0},
+}};
+
+// A world point P lies on the plane when normalplano · P = constanteplano. At start the
+// plane is world X-Y and the marker is marcabase taken as world points, not placed by
+// colocarmarca (whose axes for this normal would point the X arrow along −X).
+struct PlanoDibujo {
+  Punto3 normalplano{0, 0, -1};
+  float constanteplano = 0;
+  Punto3 origenplano{};
+  std::array<Punto3, 7> marcaplano = marcabase;  // world space
+  std::array<Punto3, 7> marcavista = marcabase;  // view space, refreshed by transformarmarca
+};
+
+// The in-plane axes: world Y projected into the plane for ejey, unless the normal is
+// within 0.01 of the Y axis in x and z, where that projection would vanish.
+Triedro ejesdelplano(const PlanoDibujo& plano);
+// Lays marcabase out at `origen` along the plane's axes, into marcaplano.
+void colocarmarca(PlanoDibujo& plano, Punto3 origen);
+// marcavista = marcaplano under the full view transform.
+void transformarmarca(PlanoDibujo& plano, const Matriz& matrizvista);
+// One blue polyline over the shown picture: both arrow heads and both shafts.
+void dibujarmarca(const PlanoDibujo& plano, Lienzo& imagen1, int anchoimagen, int altoimagen);
+
+// The world point of the plane shown at pixel (x, y) of a main view of size `imagen`,
+// whose size it stores in vista.anchoimagen and altoimagen. No point when the plane is
+// seen edge-on or the point lies beyond the range of a float.
+std::optional<Punto3> puntoenplano(Vista& vista, const PlanoDibujo& plano, Tamano imagen, int x,
+                                   int y);
+// The same point in view coordinates, worked out from origenplano rather than from
+// constanteplano.
+std::optional<Punto3> puntovistaenplano(Vista& vista, const PlanoDibujo& plano, Tamano imagen,
+                                        int x, int y);
+
+}  // namespace vorlan

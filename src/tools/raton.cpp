@@ -1,0 +1,304 @@
+// Dispatch of the main view's mouse events on the tool mode, and the tools behind it.
+#include "tools/raton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "model/numeros.h"
+#include "tools/lectura.h"
+#include "view/matriz.h"
+
+namespace vorlan {
+
+namespace {
+
+// Half the marking square's side, and of the snapping window.
+constexpr double ventana = 5;
+
+// Drag distance to angle: 0.01 radian per pixel.
+float angulo(int pixeles) {
+  return static_cast<float>(pixeles * 0.01);
+}
+
+void linea(Lienzo& imagen, Pixel desde, Pixel hasta) {
+  imagen.moverA(desde.x, desde.y);
+  imagen.lineaA(hasta.x, hasta.y);
+}
+
+// A vertex's pixel: its view x and y truncated first, then moved by half the picture.
+Pixel pixelvertice(const Vista& vista, uint32_t offset) {
+  return {apantalla(vista.puntosvista[offset], 0) + vista.anchoimagen / 2,
+          apantalla(vista.puntosvista[offset + 1], 0) + vista.altoimagen / 2};
+}
+
+std::optional<Punto3> puntomundo(const ContextoRaton& ctx, int x, int y) {
+  return puntoenplano(ctx.vista, ctx.plano, ctx.imagenes.tamanoimagen1(), x, y);
+}
+
+void redibujarvista(const ContextoRaton& ctx) {
+  traslacion(ctx.vista);
+  ctx.entorno.transformar();
+  ctx.entorno.dibujar2();
+}
+
+void rotacionlibre(const ContextoRaton& ctx, int x, int y) {
+  const EstadoRaton& e = ctx.estado;
+  const float ax = angulo(y - e.ultimoy), ay = angulo(e.ultimox - x);
+  if (ax != 0) rotarx(ctx.vista.matrizvista, ax);
+  if (ay != 0) rotary(ctx.vista.matrizvista, ay);
+  redibujarvista(ctx);
+}
+
+// About the view's z axis only; the signs flip by half so that the picture follows the
+// cursor around the centre.
+void rotacionplana(const ContextoRaton& ctx, int x, int y) {
+  const EstadoRaton& e = ctx.estado;
+  const Tamano t = ctx.imagenes.tamanoimagen1();
+  float a1 = angulo(y - e.ultimoy), a2 = angulo(e.ultimox - x);
+  if (x < t.ancho / 2) a1 = -a1;
+  if (y < t.alto / 2) a2 = -a2;
+  if (a2 != 0) rotarz(ctx.vista.matrizvista, a2);
+  if (a1 != 0) rotarz(ctx.vista.matrizvista, a1);
+  redibujarvista(ctx);
+}
+
+Pixel pixelinicio(const ContextoRaton& ctx) {
+  const EstadoRaton& e = ctx.estado;
+  return e.inicioenganchado ? pixelvertice(ctx.vista, e.verticeinicio)
+                            : Pixel{e.pulsadox, e.pulsadoy};
+}
+
+// The line's end under the cursor: the first candidate's pixel while snapped.
+Pixel pixelfinal(const ContextoRaton& ctx, int x, int y) {
+  const EstadoRaton& e = ctx.estado;
+  return e.enganchado ? pixelvertice(ctx.vista, e.candidatos[0]) : Pixel{x, y};
+}
+
+void iniciolinea(const ContextoRaton& ctx, int x, int y) {
+  EstadoRaton& e = ctx.estado;
+  e.inicioenganchado = e.enganchado;
+  if (e.enganchado) {
+    e.verticeinicio = e.candidatos[0];
+    e.puntoinicio = ctx.modelo.punto(e.verticeinicio);
+  }
+  e.pulsadox = x;
+  e.pulsadoy = y;
+  e.botonpulsado = true;
+  e.elasticoenimagen = false;
+}
+
+// Not-xor drawing inverts the pixels, so drawing the last rubber line again restores them.
+void pasoelastico(const ContextoRaton& ctx, int x, int y) {
+  EstadoRaton& e = ctx.estado;
+  Lienzo& imagen = ctx.imagenes.imagen1();
+  imagen.modopluma(ModoPluma::notxor);
+  const Pixel inicio = pixelinicio(ctx);
+  if (e.elasticoenimagen) linea(imagen, inicio, {e.ultimox, e.ultimoy});
+  const Pixel fin = pixelfinal(ctx, x, y);
+  linea(imagen, inicio, fin);
+  e.ultimox = fin.x;
+  e.ultimoy = fin.y;
+  e.elasticoenimagen = true;
+}
+
+// The line shows as drawn until the next scene drawing, which is not done here.
+void finlinea(const ContextoRaton& ctx, int x, int y) {
+  const EstadoRaton& e = ctx.estado;
+  const std::optional<Punto3> inicio =
+      e.inicioenganchado ? e.puntoinicio : puntomundo(ctx, e.pulsadox, e.pulsadoy);
+  const std::optional<Punto3> fin =
+      e.enganchado ? ctx.modelo.punto(e.candidatos[0]) : puntomundo(ctx, x, y);
+  if (!inicio || !fin) return;
+  Lienzo& imagen = ctx.imagenes.imagen1();
+  imagen.modopluma(ModoPluma::copia);
+  linea(imagen, pixelinicio(ctx), pixelfinal(ctx, x, y));
+  ctx.modelo.agregarlinea(inicio->x, inicio->y, inicio->z, fin->x, fin->y, fin->z);
+  traslacion(ctx.vista);
+  ctx.entorno.transformar();
+}
+
+void agregarpunto(ListaReales& lista, Punto3 p) {
+  lista.agregar(p.x);
+  lista.agregar(p.y);
+  lista.agregar(p.z);
+}
+
+void puntopoligono(const ContextoRaton& ctx, int x, int y) {
+  EstadoRaton& e = ctx.estado;
+  const std::optional<Punto3> p = puntomundo(ctx, x, y);
+  if (!p) return;
+  if (e.numclics == 0) {
+    e.primerx = x;
+    e.primery = y;
+    e.poligono.reiniciar();
+  }
+  agregarpunto(e.poligono, *p);
+  ++e.numclics;
+  if (e.numclics > 1) {
+    Lienzo& imagen = ctx.imagenes.imagen1();
+    imagen.modopluma(ModoPluma::copia);
+    linea(imagen, {e.anteriorx, e.anteriory}, {x, y});
+  }
+  e.anteriorx = x;
+  e.anteriory = y;
+}
+
+// The closing click is the polygon's last point. A height that is not a number stops
+// here with that point kept and the polygon still pending, so the next close retries.
+void cerrarpoligono(const ContextoRaton& ctx, int x, int y) {
+  EstadoRaton& e = ctx.estado;
+  if (e.numclics < 2) return;
+  const std::optional<Punto3> p = puntomundo(ctx, x, y);
+  if (!p) return;
+  agregarpunto(e.poligono, *p);
+  ++e.numclics;
+  Lienzo& imagen = ctx.imagenes.imagen1();
+  imagen.modopluma(ModoPluma::copia);
+  linea(imagen, {e.anteriorx, e.anteriory}, {x, y});
+  imagen.lineaA(e.primerx, e.primery);
+  [[maybe_unused]] const float altura = textoareal(ctx.entorno.textoaltura(), ctx.separador);
+  // The prism over e.poligono with this height is added here, before the re-projection.
+  ctx.entorno.transformar();
+  ctx.entorno.dibujar2();
+  e.numclics = 0;
+}
+
+// World coordinates for the dialogs of modes 4, 6 and 7; view coordinates for mode 5.
+void elegirpunto(const ContextoRaton& ctx, int x, int y) {
+  const EstadoRaton& e = ctx.estado;
+  const bool envista = ctx.modo == 5;
+  std::optional<Punto3> p;
+  if (e.enganchado) {
+    const uint32_t c = e.candidatos[0];
+    const ListaReales& pv = ctx.vista.puntosvista;
+    p = envista ? Punto3{pv[c], pv[c + 1], pv[c + 2]} : ctx.modelo.punto(c);
+  } else {
+    p = envista ? puntovistaenplano(ctx.vista, ctx.plano, ctx.imagenes.tamanoimagen1(), x, y)
+                : puntomundo(ctx, x, y);
+  }
+  if (p) ctx.entorno.ponerpunto(ctx.modo, *p);
+}
+
+}  // namespace
+
+void olvidarvertices(EstadoRaton& estado) {
+  estado.candidatos.clear();
+  estado.enganchado = false;
+  estado.cuadroenimagen = false;
+  estado.inicioenganchado = false;
+}
+
+void buscarvertice(const ContextoRaton& ctx, int x, int y) {
+  EstadoRaton& e = ctx.estado;
+  const Vista& v = ctx.vista;
+  Lienzo& imagen = ctx.imagenes.imagen1();
+  // Black pen and white brush in xor: the outline leaves the picture as it is and the
+  // inside is inverted, so drawing the square twice restores it.
+  imagen.colorpluma(negro);
+  imagen.modopluma(ModoPluma::xor_);
+  imagen.colorbrocha(blanco);
+  if (e.cuadroenimagen) {
+    imagen.rectangulo(e.cuadro[0].x, e.cuadro[0].y, e.cuadro[1].x, e.cuadro[1].y);
+    e.cuadroenimagen = false;
+  }
+
+  e.candidatos.clear();
+  e.enganchado = false;
+  // Only vertices the model still holds are offered, whatever puntosvista has kept.
+  const uint32_t n = std::min(v.puntosvista.cuenta(), ctx.modelo.puntos().cuenta());
+  const float* pv = v.puntosvista.datos();
+  const double mx = v.anchoimagen / 2, my = v.altoimagen / 2;
+  // The window in view coordinates: the shift by half the picture is taken off the
+  // bounds once, exactly, instead of being added to every vertex.
+  const double x0 = x - ventana - mx, x1 = x + ventana - mx;
+  const double y0 = y - ventana - my, y1 = y + ventana - my;
+  for (uint32_t i = 0; i + 2 < n; i += 3) {
+    const double vx = pv[i], vy = pv[i + 1];
+    // One branch, rarely taken: a short-circuit test mispredicts on every other vertex.
+    if ((x0 < vx) & (vx < x1) & (y0 < vy) & (vy < y1)) e.candidatos.push_back(i);
+  }
+  if (e.candidatos.empty()) return;
+  e.enganchado = true;
+
+  const uint32_t c = e.candidatos[0];
+  const double sx = pv[c] + mx, sy = pv[c + 1] + my;
+  e.cuadro = {Pixel{int(std::trunc(sx - ventana)), int(std::trunc(sy - ventana))},
+              Pixel{int(std::trunc(sx + ventana)), int(std::trunc(sy + ventana))}};
+  imagen.rectangulo(e.cuadro[0].x, e.cuadro[0].y, e.cuadro[1].x, e.cuadro[1].y);
+  e.cuadroenimagen = true;
+  ctx.entorno.textoestado(textocoordenadas(ctx.modelo.punto(c), ctx.separador));
+}
+
+void Image1MouseDown(const ContextoRaton& ctx, Boton, int x, int y) {
+  switch (ctx.modo) {
+    case 0:
+    case 1:
+      ctx.estado.botonpulsado = true;
+      break;
+    case 2:
+      iniciolinea(ctx, x, y);
+      break;
+    case 3:
+      ctx.estado.botonpulsado = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void Image1MouseMove(const ContextoRaton& ctx, int x, int y) {
+  EstadoRaton& e = ctx.estado;
+  switch (ctx.modo) {
+    case 0:
+      if (e.botonpulsado) rotacionlibre(ctx, x, y);
+      break;
+    case 1:
+      if (e.botonpulsado) rotacionplana(ctx, x, y);
+      break;
+    case 2:
+      buscarvertice(ctx, x, y);
+      if (e.botonpulsado) {
+        pasoelastico(ctx, x, y);  // records the rubber line's end instead of (x, y)
+        return;
+      }
+      break;
+    case 3:
+      break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      buscarvertice(ctx, x, y);
+      break;
+    default:
+      return;
+  }
+  e.ultimox = x;
+  e.ultimoy = y;
+}
+
+void Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y) {
+  ctx.estado.botonpulsado = false;
+  switch (ctx.modo) {
+    case 2:
+      finlinea(ctx, x, y);
+      break;
+    case 3:
+      if (boton == Boton::izquierdo)
+        puntopoligono(ctx, x, y);
+      else
+        cerrarpoligono(ctx, x, y);
+      break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      elegirpunto(ctx, x, y);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace vorlan

@@ -1,0 +1,95 @@
+// The mouse on the main view: rotation, line drawing, polygon outlining, snapping to
+// vertices and picking points for the tool dialogs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/lista.h"
+#include "model/modelo.h"
+#include "model/punto3.h"
+#include "tools/plano.h"
+#include "view/imagenes.h"
+#include "view/vista.h"
+
+namespace vorlan {
+
+enum class Boton { izquierdo, derecho, medio };
+
+struct EstadoRaton {
+  bool botonpulsado = false;       // set by a press in modes 0 to 2, cleared by every release
+  int ultimox = 0, ultimoy = 0;    // last move; in a line drag, the rubber line's end
+  int pulsadox = 0, pulsadoy = 0;  // the press that started the line
+  bool inicioenganchado = false;   // the line being drawn starts at a vertex
+  uint32_t verticeinicio = 0;      // that vertex's offset in puntos
+  Punto3 puntoinicio{};            // its world coordinates, copied at the press
+  bool elasticoenimagen = false;   // this drag's rubber line is on the shown picture
+
+  // Vertex offsets under the cursor, in puntos order. They stay valid while the model
+  // only grows; whatever empties it calls olvidarvertices.
+  std::vector<uint32_t> candidatos;
+  bool enganchado = false;  // candidatos is not empty
+
+  // The marking square of the first candidate is on the shown picture, at `cuadro`, and
+  // the next vertex search draws it again to remove it. Whoever replaces the picture
+  // (every scene drawing, New) clears it, since the square went with the old picture.
+  bool cuadroenimagen = false;
+  std::array<Pixel, 2> cuadro{};  // the rectangle's two corners as drawn
+
+  // The extrude tool's pending polygon. It survives tool changes, New and Open, and its
+  // points are its own: no other tool writes them.
+  uint32_t numclics = 0;             // 0 when no polygon is pending
+  int primerx = 0, primery = 0;      // pixel of its first click
+  int anteriorx = 0, anteriory = 0;  // pixel of its latest click, where the next edge starts
+  ListaReales poligono;              // world x, y, z of each click, in click order
+};
+
+// New and Open: the vertices the candidates named are gone, and so is the picture the
+// square was drawn on; a line being drawn no longer starts at a vertex.
+void olvidarvertices(EstadoRaton& estado);
+
+// What the mouse needs of the rest of the program.
+class EntornoRaton {
+ public:
+  virtual ~EntornoRaton() = default;
+  // Re-projects everything into view space (model, cube, normals, marker).
+  virtual void transformar() = 0;
+  // Repaints the scene; this replaces the shown picture.
+  virtual void dibujar2() = 0;
+  // Hands a picked point to the dialog of mode 4 to 7.
+  virtual void ponerpunto(uint8_t modo, Punto3 p) = 0;
+  // Panel 0 of the status bar.
+  virtual void textoestado(std::string_view texto) = 0;
+  // The text of "Altura de extrusión".
+  virtual std::string textoaltura() = 0;
+};
+
+// Everything one mouse event works on, gathered by the caller for the event.
+struct ContextoRaton {
+  Modelo& modelo;
+  Vista& vista;
+  const PlanoDibujo& plano;
+  EstadoRaton& estado;
+  uint8_t modo;  // 0 free rotation, 1 plane rotation, 2 line, 3 extrude, 4 to 7 picks
+  Imagenes& imagenes;
+  EntornoRaton& entorno;
+  char separador;  // the system's decimal separator
+};
+
+// The three events of the main view; (x, y) is the pixel inside it. A line, polygon
+// point or pick that needs the drawing plane's point under the cursor is not made while
+// the plane is seen edge-on. Closing a polygon converts the extrusion height and lets
+// ErrorConversion through to the caller.
+void Image1MouseDown(const ContextoRaton& ctx, Boton boton, int x, int y);
+void Image1MouseMove(const ContextoRaton& ctx, int x, int y);
+void Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y);
+
+// Refreshes candidatos and enganchado for the cursor at (x, y): every vertex whose view
+// position lies strictly within 5 pixels each way. Moves the marking square to the first
+// candidate and shows its world coordinates in the status bar.
+void buscarvertice(const ContextoRaton& ctx, int x, int y);
+
+}  // namespace vorlan

@@ -1,0 +1,169 @@
+// The drawing plane: axes from the normal, the marker, and pixels mapped onto the plane.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "support/lienzograbado.h"
+#include "tools/plano.h"
+
+namespace vorlan {
+namespace {
+
+using prueba::Trazo;
+
+void cerca(Punto3 a, Punto3 b, float tolerancia = 1e-5f) {
+  EXPECT_NEAR(a.x, b.x, tolerancia);
+  EXPECT_NEAR(a.y, b.y, tolerancia);
+  EXPECT_NEAR(a.z, b.z, tolerancia);
+}
+
+Punto3 cruz(Punto3 a, Punto3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+TEST(EjesDelPlano, CasosDeLosEjesYCercaDelEjeY) {
+  const struct {
+    Punto3 normal, ejex, ejey;
+  } casos[] = {
+      {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+      {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+      {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+      {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+      {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+      // Just outside the band round Y: world Y projected, which is nearly −X.
+      {{0.02f, 0.9998f, 0}, {0, 0, -1}, {-0.9998f, 0.019998f, 0}},
+      // Inside it: the fixed axes.
+      {{0.005f, 0.99998f, 0.005f}, {1, 0, 0}, {0, 0, -0.99998f}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.normal.x << " " << c.normal.y << " " << c.normal.z);
+    PlanoDibujo plano;
+    plano.normalplano = c.normal;
+    const Triedro t = ejesdelplano(plano);
+    cerca(t.ejex, c.ejex, 2e-4f);
+    cerca(t.ejey, c.ejey, 2e-4f);
+    EXPECT_EQ(t.normal, c.normal);
+  }
+}
+
+TEST(EjesDelPlano, FormanUnTriedroDirectoParaUnaNormalCualquiera) {
+  PlanoDibujo plano;
+  const float l = std::sqrt(14.0f);
+  plano.normalplano = {1 / l, -2 / l, 3 / l};
+  const Triedro t = ejesdelplano(plano);
+  cerca(cruz(t.ejex, t.ejey), t.normal);
+  EXPECT_NEAR(t.ejex.y, 0, 1e-7) << "ejex stays horizontal";
+  EXPECT_GT(t.ejey.y, 0) << "ejey leans towards world +Y";
+}
+
+TEST(Marca, EmpiezaComoLaBaseEnElPlanoXY) {
+  const PlanoDibujo plano;
+  EXPECT_EQ(plano.marcaplano, marcabase);
+  EXPECT_EQ(plano.marcavista, marcabase);
+  EXPECT_EQ(plano.marcaplano[3], (Punto3{0, 0, 0}));
+  EXPECT_EQ(plano.marcaplano[5], (Punto3{40, 0, 0}));
+  EXPECT_EQ(plano.marcaplano[1], (Punto3{0, 40, 0}));
+  EXPECT_EQ(plano.normalplano, (Punto3{0, 0, -1}));
+  EXPECT_EQ(plano.constanteplano, 0);
+}
+
+TEST(Marca, SeColocaEnElOrigenSegunLosEjesDeLaNormal) {
+  PlanoDibujo plano;
+  plano.normalplano = {1, 0, 0};
+  colocarmarca(plano, {5, 6, 7});
+  EXPECT_EQ(plano.marcaplano[3], (Punto3{5, 6, 7}));
+  EXPECT_EQ(plano.marcaplano[5], (Punto3{5, 6, -33})) << "X tip along ejex = -Z";
+  EXPECT_EQ(plano.marcaplano[1], (Punto3{5, 46, 7})) << "Y tip along ejey = +Y";
+  EXPECT_EQ(plano.marcaplano[4], (Punto3{5, 16, -23}));
+}
+
+TEST(Marca, SeDibujaEnAzulConUnaPolilineaDeNuevePuntos) {
+  PlanoDibujo plano;
+  Matriz m;
+  identidad(m);
+  m.m[14] = 300;
+  rotarz(m, std::numbers::pi_v<float> / 2);  // world +X goes down the screen
+  transformarmarca(plano, m);
+  prueba::LienzoGrabado imagen;
+  dibujarmarca(plano, imagen, 300, 349);
+
+  ASSERT_EQ(imagen.trazos.size(), 3u);
+  EXPECT_EQ(imagen.trazos[0].tipo, Trazo::pluma);
+  EXPECT_EQ(imagen.trazos[0].color, azul);
+  EXPECT_EQ(imagen.trazos[1].modopluma, ModoPluma::copia);
+  ASSERT_EQ(imagen.trazos[2].tipo, Trazo::polilinea);
+  // Base (a, b) is shown at view (−b, a): pixel (150 − b, 174 + a), truncated.
+  const std::vector<Pixel> esperado{{120, 164}, {110, 174}, {120, 184}, {110, 174}, {150, 174},
+                                    {150, 214}, {160, 204}, {150, 214}, {140, 204}};
+  ASSERT_EQ(imagen.trazos[2].puntos.size(), esperado.size());
+  for (size_t i = 0; i < esperado.size(); ++i) {
+    EXPECT_NEAR(imagen.trazos[2].puntos[i].x, esperado[i].x, 1) << i;
+    EXPECT_NEAR(imagen.trazos[2].puntos[i].y, esperado[i].y, 1) << i;
+  }
+}
+
+class PuntoEnPlanoTest : public ::testing::Test {
+ protected:
+  PuntoEnPlanoTest() {
+    identidad(vista.matrizvista);
+    traslacion(vista);
+  }
+  Vista vista;
+  PlanoDibujo plano;
+  const Tamano imagen{300, 349};
+};
+
+TEST_F(PuntoEnPlanoTest, DaElPuntoDelPlanoBajoElPixelEnMundoYEnVista) {
+  const struct {
+    Punto3 normal;
+    float constante;
+    Punto3 origen, mundo, vista;
+  } casos[] = {
+      {{0, 0, -1}, 0, {0, 0, 0}, {10, 20, 0}, {10, 20, 300}},
+      {{0, 0, 1}, 10, {0, 0, 10}, {10, 20, 10}, {10, 20, 310}},
+      // Tilted about x: z = (10 − 0.6·y) / 0.8 on the plane.
+      {{0, 0.6f, 0.8f}, 10, {0, 0, 12.5f}, {10, 20, -2.5f}, {10, 20, 297.5f}},
+  };
+  for (const auto& c : casos) {
+    plano.normalplano = c.normal;
+    plano.constanteplano = c.constante;
+    plano.origenplano = c.origen;
+    const auto mundo = puntoenplano(vista, plano, imagen, 160, 194);
+    const auto envista = puntovistaenplano(vista, plano, imagen, 160, 194);
+    ASSERT_TRUE(mundo && envista);
+    cerca(*mundo, c.mundo, 1e-4f);
+    cerca(*envista, c.vista, 1e-4f);
+  }
+}
+
+TEST_F(PuntoEnPlanoTest, ConLaVistaGiradaElPuntoCaeEnElPlanoYBajoElPixel) {
+  rotarx(vista.matrizvista, 0.7f);
+  rotary(vista.matrizvista, -0.4f);
+  plano.normalplano = {0, 0.6f, 0.8f};
+  plano.constanteplano = 10;
+  plano.origenplano = {0, 0, 12.5f};
+  const auto mundo = puntoenplano(vista, plano, {400, 300}, 260, 100);
+  const auto envista = puntovistaenplano(vista, plano, {400, 300}, 260, 100);
+  ASSERT_TRUE(mundo && envista);
+  EXPECT_NEAR(0.6f * mundo->y + 0.8f * mundo->z, 10, 1e-3);
+  cerca(transformarpunto(vista.matrizvista, *mundo), {60, -50, envista->z}, 1e-3f);
+  EXPECT_EQ(envista->x, 60);
+  EXPECT_EQ(envista->y, -50);
+  EXPECT_EQ(vista.anchoimagen, 400) << "the picture size is taken for later conversions";
+  EXPECT_EQ(vista.altoimagen, 300);
+}
+
+TEST_F(PuntoEnPlanoTest, SinPuntoCuandoElPlanoSeVeDeCantoOSaleDeRango) {
+  plano.normalplano = {1, 0, 0};  // edge-on to the unrotated view
+  EXPECT_FALSE(puntoenplano(vista, plano, imagen, 160, 194));
+  EXPECT_FALSE(puntovistaenplano(vista, plano, imagen, 160, 194));
+  plano.normalplano = {1, 0, 1e-30f};  // nearly edge-on: the depth overflows a float
+  plano.constanteplano = 1e10f;
+  plano.origenplano = {1e10f, 0, 0};
+  EXPECT_FALSE(puntoenplano(vista, plano, imagen, 160, 194));
+  EXPECT_FALSE(puntovistaenplano(vista, plano, imagen, 160, 194));
+}
+
+}  // namespace
+}  // namespace vorlan

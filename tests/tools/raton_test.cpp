@@ -1,0 +1,492 @@
+// The mouse on the main view, fed pixel events against recording pictures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/numeros.h"
+#include "support/lienzograbado.h"
+#include "tools/raton.h"
+
+namespace vorlan {
+namespace {
+
+using prueba::Trazo;
+
+struct Entrega {
+  uint8_t modo;
+  Punto3 p;
+};
+
+// The rest of the program as the mouse sees it: a real re-projection, a repaint that
+// replaces the shown picture (keeping the old one's record), dialogs and status bar kept.
+class EntornoFalso : public EntornoRaton {
+ public:
+  EntornoFalso(Modelo& modelo, Vista& vista, EstadoRaton& estado,
+               prueba::ImagenesGrabadas& imagenes)
+      : modelo_(modelo), vista_(vista), estado_(estado), imagenes_(imagenes) {}
+
+  void transformar() override {
+    ++transformados;
+    transformarmodelo(vista_, modelo_);
+  }
+  void dibujar2() override {
+    ++dibujados;
+    reemplazada = imagenes_.grabadoimagen1().trazos;
+    imagenes_.mostrarmapa();
+    estado_.cuadroenimagen = false;
+  }
+  void ponerpunto(uint8_t modo, Punto3 p) override { entregas.push_back({modo, p}); }
+  void textoestado(std::string_view texto) override { barra = texto; }
+  std::string textoaltura() override { return altura; }
+
+  int transformados = 0, dibujados = 0;
+  std::vector<Trazo> reemplazada;  // the shown picture's record before the last repaint
+  std::vector<Entrega> entregas;
+  std::string barra;
+  std::string altura = "40";
+
+ private:
+  Modelo& modelo_;
+  Vista& vista_;
+  EstadoRaton& estado_;
+  prueba::ImagenesGrabadas& imagenes_;
+};
+
+// A main view of 300 × 349 under the start view moved to distance 300: world (x, y, 0)
+// shows at view (x, y, 300), pixel (x + 150, y + 174), and the drawing plane is z = 0.
+struct Mesa {
+  Mesa() {
+    identidad(vista.matrizvista);
+    traslacion(vista);
+    vista.anchoimagen = 300;
+    vista.altoimagen = 349;
+  }
+
+  ContextoRaton ctx(uint8_t modo) {
+    return {modelo, vista, plano, estado, modo, imagenes, entorno, '.'};
+  }
+  void pulsar(uint8_t modo, int x, int y, Boton b = Boton::izquierdo) {
+    Image1MouseDown(ctx(modo), b, x, y);
+  }
+  void mover(uint8_t modo, int x, int y) { Image1MouseMove(ctx(modo), x, y); }
+  void soltar(uint8_t modo, int x, int y, Boton b = Boton::izquierdo) {
+    Image1MouseUp(ctx(modo), b, x, y);
+  }
+  void clic(uint8_t modo, int x, int y, Boton b = Boton::izquierdo) {
+    pulsar(modo, x, y, b);
+    soltar(modo, x, y, b);
+  }
+  uint32_t vertice(float x, float y) {
+    const uint32_t o = modelo.agregarpunto({x, y, 0});
+    transformarmodelo(vista, modelo);
+    return o;
+  }
+  const std::vector<Trazo>& trazos() { return imagenes.grabadoimagen1().trazos; }
+
+  Modelo modelo;
+  Vista vista;
+  PlanoDibujo plano;
+  EstadoRaton estado;
+  prueba::ImagenesGrabadas imagenes;
+  EntornoFalso entorno{modelo, vista, estado, imagenes};
+};
+
+struct Segmento {
+  Pixel desde, hasta;
+  ModoPluma modo;
+  friend bool operator==(const Segmento&, const Segmento&) = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Segmento& s) {
+  return o << "(" << s.desde.x << "," << s.desde.y << ")-(" << s.hasta.x << "," << s.hasta.y
+           << ") modo " << int(s.modo);
+}
+
+// The straight lines of a record, each with the pen mode it was drawn in.
+std::vector<Segmento> segmentos(const std::vector<Trazo>& trazos) {
+  std::vector<Segmento> r;
+  Pixel pluma;
+  ModoPluma modo = ModoPluma::copia;
+  for (const Trazo& t : trazos) {
+    if (t.tipo == Trazo::modo) modo = t.modopluma;
+    if (t.tipo == Trazo::mover) pluma = t.puntos[0];
+    if (t.tipo == Trazo::linea) {
+      r.push_back({pluma, t.puntos[0], modo});
+      pluma = t.puntos[0];
+    }
+  }
+  return r;
+}
+
+std::vector<std::vector<Pixel>> rectangulos(const std::vector<Trazo>& trazos) {
+  std::vector<std::vector<Pixel>> r;
+  for (const Trazo& t : trazos)
+    if (t.tipo == Trazo::rectangulo) r.push_back(t.puntos);
+  return r;
+}
+
+void cerca(Punto3 a, Punto3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4);
+  EXPECT_NEAR(a.y, b.y, 1e-4);
+  EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+constexpr auto notxor = ModoPluma::notxor;
+constexpr auto copia = ModoPluma::copia;
+
+TEST(Raton, CadaModoAtiendePulsarMoverYSoltarALaSuya) {
+  const struct {
+    uint8_t modo;
+    Boton boton;
+    bool pulsado;  // botonpulsado after the press, held beforehand
+    bool busca;    // the move looks for vertices
+    int transformados, dibujados;
+    uint32_t lineas, clics;
+    size_t entregas;
+  } casos[] = {
+      {0, Boton::derecho, true, false, 1, 1, 0, 0, 0},
+      {1, Boton::medio, true, false, 1, 1, 0, 0, 0},
+      {2, Boton::derecho, true, true, 1, 0, 1, 0, 0},
+      {3, Boton::izquierdo, false, false, 0, 0, 0, 1, 0},
+      {4, Boton::izquierdo, true, true, 0, 0, 0, 0, 1},
+      {5, Boton::medio, true, true, 0, 0, 0, 0, 1},
+      {6, Boton::derecho, true, true, 0, 0, 0, 0, 1},
+      {7, Boton::izquierdo, true, true, 0, 0, 0, 0, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(int(c.modo));
+    Mesa m;
+    m.estado.botonpulsado = true;
+    m.pulsar(c.modo, 120, 130, c.boton);
+    EXPECT_EQ(m.estado.botonpulsado, c.pulsado);
+    m.mover(c.modo, 125, 140);
+    EXPECT_EQ(m.estado.ultimox, 125);
+    EXPECT_EQ(m.estado.ultimoy, 140);
+    bool busca = false;
+    for (const Trazo& t : m.trazos())
+      busca |= t.tipo == Trazo::modo && t.modopluma == ModoPluma::xor_;
+    EXPECT_EQ(busca, c.busca);
+    m.soltar(c.modo, 125, 140, c.boton);
+    EXPECT_FALSE(m.estado.botonpulsado);
+    EXPECT_EQ(m.entorno.transformados, c.transformados);
+    EXPECT_EQ(m.entorno.dibujados, c.dibujados);
+    EXPECT_EQ(m.modelo.lineas().cuenta(), 2 * c.lineas);
+    EXPECT_EQ(m.estado.numclics, c.clics);
+    ASSERT_EQ(m.entorno.entregas.size(), c.entregas);
+    for (const Entrega& e : m.entorno.entregas) EXPECT_EQ(e.modo, c.modo);
+  }
+}
+
+Matriz inicial() {
+  Matriz r;
+  identidad(r);
+  r.m[14] = 300;
+  return r;
+}
+
+void igual(const Matriz& a, const Matriz& b) {
+  for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(a.m[i], b.m[i]) << i;
+}
+
+TEST(Raton, LaRotacionLibreGiraUnaCentesimaDeRadianPorPixelDesdeLaUltimaPosicion) {
+  Mesa m;
+  m.vista.distancia = 250;  // the step copies the translation in
+  m.mover(0, 100, 100);
+  EXPECT_EQ(m.entorno.dibujados, 0) << "a move without a button only records";
+  m.pulsar(0, 150, 150);
+  m.mover(0, 103, 90);  // measured from (100, 100), not from the press
+  Matriz r = inicial();
+  r.m[14] = 250;
+  rotarx(r, -0.1f);
+  rotary(r, -0.03f);
+  igual(m.vista.matrizvista, r);
+  m.mover(0, 103, 95);
+  rotarx(r, 0.05f);
+  igual(m.vista.matrizvista, r);
+  EXPECT_EQ(m.entorno.transformados, 2);
+  EXPECT_EQ(m.entorno.dibujados, 2);
+}
+
+TEST(Raton, LaRotacionPlanaCambiaDeSignoSegunLaMitadDeLaImagen) {
+  const struct {
+    Pixel desde, hasta;
+    float angulo;
+  } casos[] = {
+      {{200, 100}, {200, 110}, 0.1f},   // right half, downwards
+      {{100, 100}, {100, 110}, -0.1f},  // left half, downwards
+      {{200, 300}, {190, 300}, 0.1f},   // lower half, leftwards
+      {{200, 100}, {190, 100}, -0.1f},  // upper half, leftwards
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.angulo);
+    Mesa m;
+    m.mover(1, c.desde.x, c.desde.y);
+    m.pulsar(1, c.desde.x, c.desde.y);
+    m.mover(1, c.hasta.x, c.hasta.y);
+    Matriz r = inicial();
+    rotarz(r, c.angulo);
+    igual(m.vista.matrizvista, r);
+  }
+}
+
+TEST(Raton, LaLineaElasticaSeBorraRedibujandolaAntesDeLaNueva) {
+  Mesa m;
+  m.vertice(50, 50);  // pixel (200, 224)
+  m.pulsar(2, 10, 10);
+  m.mover(2, 20, 20);
+  m.mover(2, 202, 222);  // snaps: the line ends at the vertex's pixel
+  EXPECT_EQ(m.estado.ultimox, 200);
+  EXPECT_EQ(m.estado.ultimoy, 224);
+  m.mover(2, 30, 25);
+  const std::vector<Segmento> esperado{
+      {{10, 10}, {20, 20}, notxor},   {{10, 10}, {20, 20}, notxor}, {{10, 10}, {200, 224}, notxor},
+      {{10, 10}, {200, 224}, notxor}, {{10, 10}, {30, 25}, notxor},
+  };
+  EXPECT_EQ(segmentos(m.trazos()), esperado);
+
+  // A new drag has no line of the last one to remove.
+  m.soltar(2, 30, 25);
+  m.imagenes.grabadoimagen1().trazos.clear();
+  m.pulsar(2, 50, 50);
+  m.mover(2, 60, 60);
+  EXPECT_EQ(segmentos(m.trazos()), (std::vector<Segmento>{{{50, 50}, {60, 60}, notxor}}));
+}
+
+TEST(Raton, SoltarGuardaLaLineaEntreVerticesEnganchadosOPuntosDelPlano) {
+  const struct {
+    const char* nombre;
+    Pixel pulsa, suelta;
+    Punto3 inicio, fin;
+    Pixel pixelinicio, pixelfin;
+  } casos[] = {
+      // The vertex's pixel truncates its view x and y before adding half the picture.
+      {"de un vertice al vacio",
+       {111, 133},
+       {250, 300},
+       {-40.5f, -40.5f, 0},
+       {100, 126, 0},
+       {110, 134},
+       {250, 300}},
+      {"del vacio a un vertice",
+       {20, 20},
+       {201, 225},
+       {-130, -154, 0},
+       {50, 50, 0},
+       {20, 20},
+       {200, 224}},
+      {"sin moverse", {20, 20}, {20, 20}, {-130, -154, 0}, {-130, -154, 0}, {20, 20}, {20, 20}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Mesa m;
+    m.vertice(-40.5f, -40.5f);
+    m.vertice(50, 50);
+    m.mover(2, c.pulsa.x, c.pulsa.y);
+    m.pulsar(2, c.pulsa.x, c.pulsa.y);
+    if (!(c.suelta == c.pulsa)) m.mover(2, c.suelta.x, c.suelta.y);
+    m.vista.distancia = 250;
+    m.soltar(2, c.suelta.x, c.suelta.y);
+    EXPECT_EQ(m.vista.matrizvista.m[14], 250) << "the commit copies the translation in";
+
+    const Modelo& mo = m.modelo;
+    ASSERT_EQ(mo.lineas().cuenta(), 2u);
+    EXPECT_EQ(mo.punto(mo.lineas()[0]), c.inicio);
+    EXPECT_EQ(mo.punto(mo.lineas()[1]), c.fin);
+    EXPECT_EQ(segmentos(m.trazos()).back(), (Segmento{c.pixelinicio, c.pixelfin, copia}));
+    EXPECT_EQ(m.entorno.transformados, 1);
+    EXPECT_EQ(m.entorno.dibujados, 0) << "the stroke stays until the next repaint";
+    EXPECT_EQ(m.vista.puntosvista.cuenta(), mo.puntos().cuenta());
+  }
+}
+
+TEST(Raton, EnganchaElPrimerVerticeDeLaListaAunqueOtroEsteMasCerca) {
+  Mesa m;
+  m.vertice(4, 0);  // pixel (154, 174)
+  m.vertice(0, 0);  // pixel (150, 174), under the cursor
+  m.mover(4, 150, 174);
+  EXPECT_EQ(m.estado.candidatos, (std::vector<uint32_t>{0, 3}));
+  EXPECT_TRUE(m.estado.enganchado);
+  EXPECT_EQ(m.entorno.barra, "4.0000    0.0000    0.0000");
+  EXPECT_EQ(rectangulos(m.trazos()), (std::vector<std::vector<Pixel>>{{{149, 169}, {159, 179}}}));
+  m.soltar(4, 150, 174);
+  ASSERT_EQ(m.entorno.entregas.size(), 1u);
+  EXPECT_EQ(m.entorno.entregas[0].p, (Punto3{4, 0, 0}));
+}
+
+TEST(Raton, LaVentanaDeEngancheEsEstrictaYSinRedondear) {
+  const struct {
+    float x;  // the vertex's world and view x; it shows at x + 150
+    int cursorx, cursory;
+    bool engancha;
+  } casos[] =
+      {
+          {0, 154, 174, true},     {0, 155, 174, false}, {0, 145, 174, false},
+          {0, 150, 179, false},    {0, 150, 170, true},  {0, 146, 178, true},
+          {0.5f, 155, 174, true},   // 150.5 lies inside (150, 160)
+          {-0.5f, 145, 174, true},  // 149.5 lies inside (140, 150)
+      };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.x << " " << c.cursorx << " " << c.cursory);
+    Mesa m;
+    m.vertice(c.x, 0);
+    m.mover(2, c.cursorx, c.cursory);
+    EXPECT_EQ(m.estado.enganchado, c.engancha);
+    EXPECT_EQ(m.estado.candidatos.size(), c.engancha ? 1u : 0u);
+  }
+}
+
+TEST(Raton, ElCuadroSeQuitaDondeSeDibujoYLaLecturaSeQueda) {
+  Mesa m;
+  m.vertice(4, 0);
+  const std::vector<Pixel> cuadro{{149, 169}, {159, 179}};
+  m.mover(5, 150, 174);
+  m.vista.anchoimagen = 400;  // a pick took a new size without a repaint
+  m.mover(5, 20, 20);
+  EXPECT_EQ(rectangulos(m.trazos()), (std::vector<std::vector<Pixel>>{cuadro, cuadro}))
+      << "the square must be removed where it was drawn";
+  EXPECT_FALSE(m.estado.enganchado);
+  EXPECT_TRUE(m.estado.candidatos.empty());
+  EXPECT_EQ(m.entorno.barra, "4.0000    0.0000    0.0000");
+  m.mover(5, 25, 25);
+  EXPECT_EQ(rectangulos(m.trazos()).size(), 2u);
+
+  // A repaint takes the square with the old picture: nothing to remove on the new one.
+  m.vista.anchoimagen = 300;
+  m.mover(5, 150, 174);
+  m.entorno.dibujar2();
+  m.mover(5, 20, 20);
+  EXPECT_TRUE(rectangulos(m.trazos()).empty());
+}
+
+TEST(Raton, OlvidarVerticesSueltaLosCandidatosYElInicioDeLaLinea) {
+  Mesa m;
+  m.vertice(2, 0);  // pixel (152, 174), within reach of the press
+  m.mover(2, 150, 174);
+  m.pulsar(2, 150, 174);
+  ASSERT_TRUE(m.estado.inicioenganchado);
+  // New during the drag: the vertex is gone.
+  m.modelo.vaciar();
+  m.vista.puntosvista.reiniciar();
+  olvidarvertices(m.estado);
+  EXPECT_TRUE(m.estado.candidatos.empty());
+  EXPECT_FALSE(m.estado.enganchado);
+  EXPECT_FALSE(m.estado.cuadroenimagen);
+  m.imagenes.grabadoimagen1().trazos.clear();
+  m.mover(2, 160, 174);
+  EXPECT_TRUE(rectangulos(m.trazos()).empty());
+  m.soltar(2, 160, 174);
+  ASSERT_EQ(m.modelo.lineas().cuenta(), 2u);
+  EXPECT_EQ(m.modelo.punto(m.modelo.lineas()[0]), (Punto3{0, 0, 0}));
+  EXPECT_EQ(m.modelo.punto(m.modelo.lineas()[1]), (Punto3{10, 0, 0}));
+}
+
+TEST(Raton, ElPoligonoSeTrazaClicAClicYSeCierraConOtroBoton) {
+  Mesa m;
+  m.modelo.puntoscara.agregar(7);  // another tool's face points
+  m.clic(3, 10, 10, Boton::derecho);
+  m.clic(3, 10, 10);
+  m.clic(3, 60, 60, Boton::derecho);
+  EXPECT_EQ(m.estado.numclics, 1u) << "closing needs two clicks";
+  EXPECT_TRUE(segmentos(m.trazos()).empty()) << "the first click draws nothing";
+  m.clic(3, 50, 10);
+  m.clic(3, 50, 50);
+  EXPECT_EQ(segmentos(m.trazos()),
+            (std::vector<Segmento>{{{10, 10}, {50, 10}, copia}, {{50, 10}, {50, 50}, copia}}));
+  EXPECT_EQ(m.entorno.transformados, 0);
+
+  m.clic(3, 10, 50, Boton::medio);
+  EXPECT_EQ(segmentos(m.entorno.reemplazada), (std::vector<Segmento>{{{10, 10}, {50, 10}, copia},
+                                                                     {{50, 10}, {50, 50}, copia},
+                                                                     {{50, 50}, {10, 50}, copia},
+                                                                     {{10, 50}, {10, 10}, copia}}));
+  EXPECT_EQ(m.estado.numclics, 0u);
+  EXPECT_EQ(m.entorno.transformados, 1);
+  EXPECT_EQ(m.entorno.dibujados, 1);
+  const std::vector<float> esquinas{-140, -164, 0, -100, -164, 0, -100, -124, 0, -140, -124, 0};
+  ASSERT_EQ(m.estado.poligono.cuenta(), esquinas.size());
+  for (uint32_t i = 0; i < esquinas.size(); ++i) EXPECT_EQ(m.estado.poligono[i], esquinas[i]);
+  EXPECT_EQ(m.modelo.puntoscara.cuenta(), 1u) << "the polygon keeps out of puntoscara";
+
+  m.clic(3, 0, 0);
+  EXPECT_EQ(m.estado.poligono.cuenta(), 3u) << "a new polygon starts afresh";
+}
+
+// Guards against a line drawn between two clicks moving where the next edge starts.
+TEST(Raton, ElPoligonoPendienteSobreviveAOtraHerramienta) {
+  Mesa m;
+  m.clic(3, 10, 10);
+  m.pulsar(2, 90, 90);
+  m.soltar(2, 95, 95);
+  m.clic(3, 50, 10);
+  EXPECT_EQ(m.estado.numclics, 2u);
+  EXPECT_EQ(segmentos(m.trazos()).back(), (Segmento{{10, 10}, {50, 10}, copia}));
+}
+
+TEST(Raton, UnaAlturaQueNoEsNumeroDejaElPoligonoPendiente) {
+  Mesa m;
+  m.entorno.altura = "4o";
+  m.clic(3, 10, 10);
+  m.clic(3, 50, 10);
+  EXPECT_THROW(m.clic(3, 50, 50, Boton::derecho), ErrorConversion);
+  EXPECT_EQ(m.estado.numclics, 3u);
+  EXPECT_EQ(m.estado.poligono.cuenta(), 9u) << "the closing point stays";
+  EXPECT_EQ(m.entorno.transformados + m.entorno.dibujados, 0);
+
+  m.entorno.altura = "40";
+  m.clic(3, 10, 50, Boton::derecho);
+  EXPECT_EQ(m.estado.numclics, 0u);
+  EXPECT_EQ(m.estado.poligono.cuenta(), 12u);
+  EXPECT_EQ(m.entorno.dibujados, 1);
+}
+
+TEST(Raton, LasEleccionesDanElVerticeEnganchadoOElPuntoDelPlano) {
+  const struct {
+    uint8_t modo;
+    Pixel cursor;
+    Punto3 p;
+  } casos[] = {
+      {4, {160, 194}, {10, 20, 0}},   {4, {201, 225}, {50, 50, 0}}, {5, {160, 194}, {10, 20, 300}},
+      {5, {201, 225}, {50, 50, 300}}, {6, {160, 194}, {10, 20, 0}}, {7, {201, 225}, {50, 50, 0}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << int(c.modo) << " " << c.cursor.x);
+    Mesa m;
+    m.vertice(50, 50);
+    m.mover(c.modo, c.cursor.x, c.cursor.y);
+    const size_t dibujado = m.trazos().size();
+    m.soltar(c.modo, c.cursor.x, c.cursor.y, Boton::derecho);
+    ASSERT_EQ(m.entorno.entregas.size(), 1u);
+    EXPECT_EQ(m.entorno.entregas[0].modo, c.modo);
+    cerca(m.entorno.entregas[0].p, c.p);
+    EXPECT_EQ(m.trazos().size(), dibujado) << "a pick draws nothing";
+  }
+}
+
+TEST(Raton, ConElPlanoDeCantoSoloSeUsanLosVertices) {
+  Mesa m;
+  m.clic(3, 10, 10);
+  m.clic(3, 50, 10);
+  m.plano.normalplano = {1, 0, 0};  // the view looks along the plane
+
+  m.pulsar(2, 20, 20);
+  m.mover(2, 30, 30);
+  m.soltar(2, 30, 30);
+  EXPECT_EQ(m.modelo.lineas().cuenta(), 0u);
+  m.clic(3, 50, 50);
+  m.clic(3, 10, 50, Boton::derecho);
+  EXPECT_EQ(m.estado.numclics, 2u);
+  EXPECT_EQ(m.estado.poligono.cuenta(), 6u);
+  for (uint8_t modo = 4; modo <= 7; ++modo) m.clic(modo, 20, 20);
+  EXPECT_TRUE(m.entorno.entregas.empty());
+  EXPECT_EQ(m.entorno.transformados + m.entorno.dibujados, 0);
+
+  m.vertice(50, 50);
+  m.mover(4, 200, 224);
+  m.soltar(4, 200, 224);
+  ASSERT_EQ(m.entorno.entregas.size(), 1u);
+  EXPECT_EQ(m.entorno.entregas[0].p, (Punto3{50, 50, 0}));
+}
+
+}  // namespace
+}  // namespace vorlan
