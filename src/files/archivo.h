@@ -1,0 +1,20 @@
+// Choosing the model file format by the name's extension.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "files/resultado.h"
+#include "model/modelo.h"
+
+namespace vorlan {
+
+// True when the name's extension (from the last dot of its last element on, dot
+// included) is ".OBJ" in any letter case.
+bool esobj(std::string_view nombre);
+
+// OBJ text for ".OBJ" names, the binary format for every other name.
+ResultadoLectura leerarchivo(const std::filesystem::path& ruta, Modelo& destino);
+Escritura guardararchivo(const std::filesystem::path& ruta, const Modelo& modelo);
+
+}  // namespace vorlan
