@@ -1,0 +1,93 @@
+// The BSP tree of the model's faces: building, inserting, freeing, measuring, walking.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "hidden/particion.h"
+#include "model/modelo.h"
+
+namespace vorlan {
+
+struct NodoArbol {
+  uint32_t cara = 0;             // face number
+  NodoArbol* delante = nullptr;  // faces on the side the face's normal points into
+  NodoArbol* detras = nullptr;
+};
+
+// Owns every node of one tree. Nodes are freed only all together, so they live in
+// blocks: freeing a tree of any depth takes no recursion.
+class Arbol {
+ public:
+  Arbol() = default;
+  Arbol(Arbol&& otro) noexcept;
+  Arbol& operator=(Arbol&& otro) noexcept;
+  Arbol(const Arbol&) = delete;
+  Arbol& operator=(const Arbol&) = delete;
+
+  NodoArbol* raiz() const { return raiz_; }
+  void fijarraiz(NodoArbol* nodo) { raiz_ = nodo; }
+  // A node without children, owned by this tree until vaciar.
+  NodoArbol* nuevonodo(uint32_t cara);
+  // Frees every node; the root becomes null.
+  void vaciar();
+
+ private:
+  std::vector<std::unique_ptr<NodoArbol[]>> bloques_;
+  uint32_t usados_ = 0;  // nodes taken from the last block
+  NodoArbol* raiz_ = nullptr;
+};
+
+// The tree built from `lista` (null when it is empty); the splitter of every subtree is
+// the first face of its list, and the front side is built before the back side. May add
+// pieces of cut faces to the model and uses its puntoscara as scratch.
+NodoArbol* construirarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista);
+// Pushes the faces of `lista` down from `nodo`, cutting them by the planes on the way.
+void insertarennodo(Arbol& arbol, Modelo& modelo, NodoArbol* nodo, std::span<const uint32_t> lista);
+// Adds newly made faces to the tree.
+void insertarcaras(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista);
+// Frees the tree and builds it anew from `lista`.
+void rehacerarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista);
+void borrararbol(Arbol& arbol);
+
+struct MedidasArbol {
+  uint32_t nodos = 0, profundidad = 0;
+  friend bool operator==(const MedidasArbol&, const MedidasArbol&) = default;
+};
+MedidasArbol medirarbol(const Arbol& arbol);
+
+// A step of the back-to-front walk: a subtree still to walk, or a face to hand over.
+struct PasoArbol {
+  const NodoArbol* nodo;
+  bool entregar;
+};
+
+// Hands over the faces of a subtree back to front for a viewer who sees the faces for
+// which `ve(cara)` is true: behind a seen face come first its back subtree, then the
+// face, then its front subtree; a face not seen is not handed over and its front subtree
+// comes before its back one. `pila` is scratch, so that a caller can keep its storage.
+template <typename Ve, typename Entrega>
+void recorrerarbol(const NodoArbol* raiz, std::vector<PasoArbol>& pila, Ve ve, Entrega entrega) {
+  pila.clear();
+  if (raiz) pila.push_back({raiz, false});
+  while (!pila.empty()) {
+    const PasoArbol paso = pila.back();
+    pila.pop_back();
+    const NodoArbol* n = paso.nodo;
+    if (paso.entregar) {
+      entrega(n->cara);
+      continue;
+    }
+    // Pushed in reverse: the last pushed is walked first.
+    const bool visto = ve(n->cara);
+    const NodoArbol* primero = visto ? n->detras : n->delante;
+    const NodoArbol* ultimo = visto ? n->delante : n->detras;
+    if (ultimo) pila.push_back({ultimo, false});
+    if (visto) pila.push_back({n, true});
+    if (primero) pila.push_back({primero, false});
+  }
+}
+
+}  // namespace vorlan

@@ -1,0 +1,53 @@
+// Sorting faces to the two sides of a face's plane, cutting the faces that cross it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "model/modelo.h"
+#include "model/punto3.h"
+
+namespace vorlan {
+
+// Half the thickness of a plane: points nearer than this lie in it.
+inline constexpr double banda = 0.01;
+
+// A face's plane: its unit normal and its first vertex.
+struct Plano {
+  Punto3 normal, origen;
+};
+
+// The plane of a face record; a record without vertices has its plane through the origin.
+Plano planodecara(const Modelo& modelo, uint32_t cara);
+
+// Signed distance of a point to a plane, in single precision. Every side test goes
+// through this one formula, so that bounds worked out on boxes round as the points do.
+inline float distancia(const Plano& p, float x, float y, float z) {
+  return p.normal.x * (x - p.origen.x) + p.normal.y * (y - p.origen.y) +
+         p.normal.z * (z - p.origen.z);
+}
+
+inline bool enbanda(float d) {
+  return -banda < d && d < banda;
+}
+
+enum class Lado { delante, detras, cortada };
+
+// The side to which a face is sorted whole, or cortada when the plane cuts it.
+Lado ladodecara(const Modelo& modelo, const Plano& plano, uint32_t cara);
+
+// Sorts one face: appends it, or its pieces when the plane cuts it, to its side's list.
+void clasificarcara(Modelo& modelo, const Plano& plano, uint32_t cara,
+                    std::vector<uint32_t>& delante, std::vector<uint32_t>& detras);
+
+// Sorts the faces of `lista` to the two sides of the plane of `divisoria`, in list order,
+// skipping the first entry when `empiezacondivisoria`. A crossing face is cut: its pieces
+// become face records of their own (agregarcara with pieza = true, through puntoscara)
+// and go to their sides, the first piece before the second; the face itself goes to
+// neither list. A record without vertices goes to the back. Returns `divisoria`.
+uint32_t partircaras(Modelo& modelo, uint32_t divisoria, std::span<const uint32_t> lista,
+                     bool empiezacondivisoria, std::vector<uint32_t>& delante,
+                     std::vector<uint32_t>& detras);
+
+}  // namespace vorlan

@@ -1,0 +1,44 @@
+// Helpers for the tests of this folder: faces from point lists, and back.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "model/modelo.h"
+#include "model/punto3.h"
+
+namespace vorlan::prueba {
+
+// Adds a face of the user's with these points, in order; returns its face number.
+inline uint32_t agregar(Modelo& m, const std::vector<Punto3>& puntos) {
+  m.puntoscara.reiniciar();
+  for (const Punto3& p : puntos) {
+    m.puntoscara.agregar(p.x);
+    m.puntoscara.agregar(p.y);
+    m.puntoscara.agregar(p.z);
+  }
+  return m.agregarcara(false);
+}
+
+// The points of a face record, in record order.
+inline std::vector<Punto3> puntosde(const Modelo& m, uint32_t cara) {
+  std::vector<Punto3> r;
+  for (uint32_t k = 0; k < m.caras()[cara]; ++k) r.push_back(m.punto(m.caras()[cara + 2 + k]));
+  return r;
+}
+
+inline Punto3 normalde(const Modelo& m, uint32_t cara) {
+  const uint32_t o = m.caras()[cara + 1];
+  return {m.normales()[o], m.normales()[o + 1], m.normales()[o + 2]};
+}
+
+// The square of side `lado` at depth z, seen from -z (normal (0, 0, -1)) when `haciamenosz`.
+inline std::vector<Punto3> cuadrado(float x, float y, float z, float lado, bool haciamenosz) {
+  std::vector<Punto3> p{{x, y, z}, {x + lado, y, z}, {x + lado, y + lado, z}, {x, y + lado, z}};
+  if (haciamenosz) std::swap(p[1], p[3]);
+  return p;
+}
+
+}  // namespace vorlan::prueba

@@ -1,0 +1,244 @@
+// The painter against a z-buffer: random scenes of convex faces, painted back to front in
+// the tree's order on a QImage, must agree pixel by pixel with a depth-tested rendering.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <random>
+#include <string>
+
+#include "app/lienzoqimage.h"
+#include "caras.h"
+#include "hidden/sombreado.h"
+
+namespace vorlan {
+namespace {
+
+constexpr int lado = 200;
+constexpr Color fondo{0, 0, 255};
+
+struct Esfera {
+  Punto3 centro;
+  float radio;
+};
+
+// A convex polygon: an ellipse of 3 to 7 corners, spread evenly with some jitter, in a
+// random plane; its winding, and so its facing, is random too.
+std::vector<Punto3> poligono(std::mt19937& azar, Esfera e) {
+  std::uniform_real_distribution<double> u(-1, 1);
+  double nx, ny, nz, largo;
+  do {
+    nx = u(azar), ny = u(azar), nz = u(azar);
+    largo = std::sqrt(nx * nx + ny * ny + nz * nz);
+  } while (largo < 0.2 || largo > 1);
+  nx /= largo, ny /= largo, nz /= largo;
+  // Two unit axes in the plane.
+  double ax = -ny, ay = nx, az = 0;
+  if (std::fabs(nz) > 0.9) ax = 0, ay = -nz, az = ny;
+  const double la = std::sqrt(ax * ax + ay * ay + az * az);
+  ax /= la, ay /= la, az /= la;
+  const double bx = ny * az - nz * ay, by = nz * ax - nx * az, bz = nx * ay - ny * ax;
+  const int n = std::uniform_int_distribution<int>(3, 7)(azar);
+  const double achatado = std::uniform_real_distribution<double>(0.4, 1)(azar);
+  const double giro = u(azar) * std::numbers::pi, paso = 2 * std::numbers::pi / n;
+  std::vector<Punto3> p;
+  for (int k = 0; k < n; ++k) {
+    const double t = giro + paso * (k + 0.3 * u(azar));
+    const double ca = e.radio * std::cos(t), cb = e.radio * achatado * std::sin(t);
+    p.push_back({float(e.centro.x + ca * ax + cb * bx), float(e.centro.y + ca * ay + cb * by),
+                 float(e.centro.z + ca * az + cb * bz)});
+  }
+  if (u(azar) < 0) std::reverse(p.begin(), p.end());
+  return p;
+}
+
+// Faces inside bounding spheres that keep apart, so that no two of them meet; or faces
+// thrown together, most of them crossing others.
+void escena(Modelo& m, std::mt19937& azar, bool secortan) {
+  std::uniform_real_distribution<float> c(secortan ? -40.f : -70.f, secortan ? 40.f : 70.f);
+  std::uniform_real_distribution<float> r(secortan ? 25.f : 6.f, secortan ? 60.f : 24.f);
+  std::vector<Esfera> puestas;
+  const size_t caras = secortan ? 16 : 40;
+  for (int intento = 0; puestas.size() < caras && intento < 5000; ++intento) {
+    const Esfera e{{c(azar), c(azar), c(azar)}, r(azar)};
+    const bool choca = std::any_of(puestas.begin(), puestas.end(), [&](const Esfera& o) {
+      const float dx = e.centro.x - o.centro.x, dy = e.centro.y - o.centro.y,
+                  dz = e.centro.z - o.centro.z;
+      return std::sqrt(dx * dx + dy * dy + dz * dz) < e.radio + o.radio + 1;
+    });
+    if (secortan || !choca) {
+      puestas.push_back(e);
+      prueba::agregar(m, poligono(azar, e));
+    }
+  }
+}
+
+struct Plano2 {
+  std::vector<double> x, y;  // the face's view points, in pixels
+  double nx, ny, nz, x0, y0, z0;
+};
+
+// Depth of the face's plane under a view point.
+double profundidad(const Plano2& f, double xv, double yv) {
+  return f.z0 - (f.nx * (xv - f.x0) + f.ny * (yv - f.y0)) / f.nz;
+}
+
+bool dentro(const Plano2& f, double px, double py) {
+  bool d = false;
+  for (size_t i = 0, j = f.x.size() - 1; i < f.x.size(); j = i++)
+    if ((f.y[i] > py) != (f.y[j] > py) &&
+        px < f.x[j] + (f.x[i] - f.x[j]) * (py - f.y[j]) / (f.y[i] - f.y[j]))
+      d = !d;
+  return d;
+}
+
+double adistancia(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0) : 0;
+  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+struct Resultado {
+  int comprobados = 0, distintos = 0;
+};
+
+// Renders the scene with a z-buffer and compares it with the painter's picture, away from
+// every projected edge (of the faces and of their pieces) and from near ties of depth.
+Resultado comparar(const Modelo& m, const Vista& v, const QImage& pintada,
+                   const std::string& nombre) {
+  const double medio = lado / 2;
+  auto plano = [&](uint32_t cara) {
+    Plano2 f;
+    for (uint32_t k = 0; k < m.caras()[cara]; ++k) {
+      const uint32_t o = m.caras()[cara + 2 + k];
+      f.x.push_back(v.puntosvista[o] + medio);
+      f.y.push_back(v.puntosvista[o + 1] + medio);
+    }
+    const uint32_t o = m.caras()[cara + 2], no = m.caras()[cara + 1];
+    f.x0 = v.puntosvista[o], f.y0 = v.puntosvista[o + 1], f.z0 = v.puntosvista[o + 2];
+    f.nx = v.normalesvista[no], f.ny = v.normalesvista[no + 1], f.nz = v.normalesvista[no + 2];
+    return f;
+  };
+  std::vector<Plano2> caras;
+  for (uint32_t c : m.indicecaras())
+    if (v.normalesvista[m.caras()[c + 1] + 2] < 0) caras.push_back(plano(c));
+
+  std::vector<bool> cerca(lado * lado, false);
+  for (uint32_t c = 0; c < m.caras().cuenta(); c += m.caras()[c] + 2) {
+    const Plano2 f = plano(c);
+    for (size_t i = 0, j = f.x.size() - 1; i < f.x.size(); j = i++) {
+      const int x1 = std::max(0, int(std::min(f.x[i], f.x[j])) - 4);
+      const int x2 = std::min(lado - 1, int(std::max(f.x[i], f.x[j])) + 4);
+      const int y1 = std::max(0, int(std::min(f.y[i], f.y[j])) - 4);
+      const int y2 = std::min(lado - 1, int(std::max(f.y[i], f.y[j])) + 4);
+      for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+          if (adistancia(x + 0.5, y + 0.5, f.x[i], f.y[i], f.x[j], f.y[j]) < 2.5)
+            cerca[y * lado + x] = true;
+    }
+  }
+
+  Resultado r;
+  QImage diferencia(lado, lado, QImage::Format_RGB32);
+  for (int y = 0; y < lado; ++y)
+    for (int x = 0; x < lado; ++x) {
+      const double xv = x + 0.5 - medio, yv = y + 0.5 - medio;
+      double z1 = std::numeric_limits<double>::infinity(), z2 = z1;
+      const Plano2* primera = nullptr;
+      for (const Plano2& f : caras) {
+        if (!dentro(f, x + 0.5, y + 0.5)) continue;
+        const double z = profundidad(f, xv, yv);
+        if (z < z1) {
+          z2 = z1, z1 = z, primera = &f;
+        } else {
+          z2 = std::min(z2, z);
+        }
+      }
+      Color esperado = fondo;
+      if (primera)
+        esperado = {uint8_t(std::clamp(std::trunc(-255 * primera->nz), 0.0, 255.0)), 0, 0};
+      const QColor q = pintada.pixel(x, y);
+      const bool salta = cerca[y * lado + x] || z2 - z1 < 0.1;
+      const bool igual = q.green() == esperado.g && q.blue() == esperado.b &&
+                         std::abs(q.red() - esperado.r) <= 1;  // pieces' own normals round
+      if (!salta) {
+        ++r.comprobados;
+        if (!igual) ++r.distintos;
+      }
+      const QColor marca = salta   ? QColor(esperado.r / 2 + 64, 64, esperado.b / 2 + 64)
+                           : igual ? QColor(esperado.r, esperado.g, esperado.b)
+                                   : QColor(0, 255, 0);
+      diferencia.setPixel(x, y, marca.rgb());
+    }
+  if (r.distintos > 0) {
+    pintada.save(QString::fromStdString(nombre + ".out.png"));
+    diferencia.save(QString::fromStdString(nombre + ".diff.png"));
+  }
+  return r;
+}
+
+struct CasoEscena {
+  bool secortan;
+  unsigned semilla;
+};
+
+void PrintTo(const CasoEscena& c, std::ostream* os) {
+  *os << (c.secortan ? "faces that cross, seed " : "faces apart, seed ") << c.semilla;
+}
+
+class Oraculo : public ::testing::TestWithParam<CasoEscena> {};
+
+// On a failure the painter's picture goes to <name>.out.png and the z-buffer's, with the
+// differing pixels in green and the skipped ones dimmed, to <name>.diff.png.
+TEST_P(Oraculo, ElPintorCoincideConElZBuffer) {
+  const CasoEscena c = GetParam();
+  std::mt19937 azar(c.semilla);
+  Modelo m;
+  escena(m, azar, c.secortan);
+  Arbol arbol;
+  rehacerarbol(arbol, m, m.indicecaras());
+  if (c.secortan) {
+    EXPECT_GT(m.totalcaras(), m.numcaras());  // there was something to cut
+  }
+
+  Vista v;
+  identidad(v.matrizvista);
+  std::uniform_real_distribution<float> angulo(-std::numbers::pi_v<float>,
+                                               std::numbers::pi_v<float>);
+  rotarx(v.matrizvista, angulo(azar));
+  rotary(v.matrizvista, angulo(azar));
+  rotarz(v.matrizvista, angulo(azar));
+  traslacion(v);
+  v.anchoimagen = v.altoimagen = lado;
+  transformarmodelo(v, m);
+
+  LienzoQImage lienzo({lado, lado});
+  lienzo.colorpluma(fondo);
+  lienzo.colorbrocha(fondo);
+  lienzo.rectangulo(0, 0, lado, lado);
+  dibujararbol(arbol.raiz(), m, v, lienzo, true);
+
+  const std::string nombre =
+      std::string("oraculo_") + (c.secortan ? "secortan_" : "aparte_") + std::to_string(c.semilla);
+  const Resultado r = comparar(m, v, lienzo.imagen(), nombre);
+  EXPECT_EQ(r.distintos, 0) << "see " << nombre << ".diff.png";
+  EXPECT_GT(r.comprobados, lado * lado / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Escenas, Oraculo,
+                         ::testing::Values(CasoEscena{false, 1}, CasoEscena{false, 2},
+                                           CasoEscena{false, 3}, CasoEscena{false, 4},
+                                           CasoEscena{true, 1}, CasoEscena{true, 2},
+                                           CasoEscena{true, 3}, CasoEscena{true, 4},
+                                           CasoEscena{true, 5}, CasoEscena{true, 6}),
+                         [](const auto& info) {
+                           return std::string(info.param.secortan ? "secortan" : "aparte") +
+                                  std::to_string(info.param.semilla);
+                         });
+
+}  // namespace
+}  // namespace vorlan
