@@ -92,7 +92,7 @@ TForm1::TForm1() : nucleo_(*this) {
 TForm1::~TForm1() = default;
 
 void TForm1::crearsecundarias() {
-  Formvistas = new TFormvistas(this);
+  Formvistas = new TFormvistas(this, nucleo_);
   Formplano = new TFormplano(this);
   Formplanocorte = new TFormplanocorte(this);
   Formcilindro = new TFormcilindro(this);
@@ -268,6 +268,12 @@ void TForm1::conectar() {
   al(Botonlinea, &QPushButton::clicked, &TForm1::BotonlineaClick);
   al(TBcopiar, &QAction::triggered, &TForm1::TBcopiarClick);
   al(Salir1, &QAction::triggered, &TForm1::Salir1Click);
+  al(Abrir1, &QAction::triggered, &TForm1::Abrir1Click);
+  al(Botoncara, &QPushButton::clicked, &TForm1::BotoncaraClick);
+  al(Editcara, &QLineEdit::returnPressed, &TForm1::EditcaraKeyPress);
+  connect(Guardar1, &QAction::triggered, this, [this] { ejecutar([&] { Guardar1Click(false); }); });
+  connect(GuardarComo1, &QAction::triggered, this,
+          [this] { ejecutar([&] { Guardar1Click(true); }); });
 
   auto herramienta = [this](QAction* a, uint8_t modo) {
     connect(a, &QAction::triggered, this, [this, modo] { nucleo_.escena.modo = modo; });
@@ -319,7 +325,7 @@ void TForm1::conectar() {
   Image1->alsoltar = [this, boton](Qt::MouseButton b, QPoint p) {
     if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseUp(*cual, p.x(), p.y()); });
   };
-  connect(Vistas1, &QAction::triggered, this, [this] { Formvistas->exec(); });
+  connect(Vistas1, &QAction::triggered, this, [this] { ejecutar([&] { Formvistas->exec(); }); });
   connect(acerca1, &QAction::triggered, this, [this] { FormAcerca->exec(); });
   connect(Planodibujo1, &QAction::triggered, this, [this] { Formplano->show(); });
   connect(PlanodeCorte1, &QAction::triggered, this, [this] { Formplanocorte->show(); });
@@ -337,7 +343,29 @@ void TForm1::ejecutar(const std::function<void()>& comando) {
   } catch (const std::exception& e) {
     avisos::error(this, QString::fromUtf8(e.what()));
   }
+  reflejar();
+}
+
+void TForm1::reflejar() {
+  const Escena& e = nucleo_.escena;
+  Botoncara->setEnabled(!e.entrandocara);
+  Editcara->setEnabled(e.entrandocara);
+  Label1->setText(e.entrandocara ? "Punto    =" : "");
+  Label2->setText(e.entrandocara ? QString::number(e.numpunto) : "");
+  if (Formvistas) Formvistas->reflejar();
   Image1->update();
+}
+
+void TForm1::BotoncaraClick() {
+  nucleo_.BotoncaraClick();
+  reflejar();
+  Editcara->setFocus();
+}
+
+void TForm1::EditcaraKeyPress() {
+  const std::string texto = Editcara->text().toStdString();
+  Editcara->clear();
+  nucleo_.EditcaraEnter(texto);
 }
 
 void TForm1::BotonlineaClick() {
@@ -349,6 +377,19 @@ void TForm1::BotonlineaClick() {
 void TForm1::TBcopiarClick() { QApplication::clipboard()->setImage(mapa_.imagen()); }
 
 void TForm1::Salir1Click() { close(); }
+
+void TForm1::Abrir1Click() {
+  const auto nombre =
+      avisos::pedirabrir(this, "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj");
+  if (nombre) nucleo_.AbrirArchivo(nombre->toStdString());
+}
+
+void TForm1::Guardar1Click(bool como) {
+  std::optional<QString> nombre = QString::fromStdString(nucleo_.escena.archivo);
+  if (como || nucleo_.escena.sinnombre)
+    nombre = avisos::pedirguardar(this, "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.OBJ");
+  if (nombre) nucleo_.GuardarArchivo(nombre->toStdString());
+}
 
 void TForm1::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);

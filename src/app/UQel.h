@@ -75,6 +75,14 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void BotonlineaClick();
   void TBcopiarClick();
   void Salir1Click();
+  void BotoncaraClick();
+  // Enter in Editcara: the text is taken and the box emptied.
+  void EditcaraKeyPress();
+  // Enabled states and texts that follow the core's state.
+  void reflejar();
+  void Abrir1Click();
+  // "Guardar" (como = false) asks for a name only while the model has none.
+  void Guardar1Click(bool como);
 
   Nucleo nucleo_;
   LienzoQImage mapa_;

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "files/archivo.h"
+#include "hidden/entradacara.h"
 #include "model/numeros.h"
 
 namespace vorlan {
@@ -11,6 +13,7 @@ Nucleo::Nucleo(Ventana& ventana) : ventana_(ventana) { identidad(escena.vista.ma
 
 void Nucleo::transformar() {
   transformarmodelo(escena.vista, escena.modelo);
+  transformarcubo(escena.cubo, escena.vista.matrizvista);
   transformarmarca(escena.plano, escena.vista.matrizvista);
 }
 
@@ -28,7 +31,10 @@ void Nucleo::dibujar2() {
   mapa.colorbrocha(escena.colorfondo);
   mapa.rectangulo(0, 0, t.ancho, t.alto);
   mapa.colorpluma(negro);
+  dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, escena.sombrear,
+               escena.colorfondo);
 
+  mapa.colorpluma(negro);
   const Modelo& m = escena.modelo;
   const ListaIndices& lineas = m.lineas();
   const ListaReales& pv = v.puntosvista;
@@ -56,8 +62,11 @@ void Nucleo::NuevoClick() {
   escena.modelo.vaciar();
   escena.vista.puntosvista.reiniciar();
   escena.vista.normalesvista.reiniciar();
+  reiniciarcubo(escena.cubo);
   escena.sinnombre = true;
+  borrararbol(escena.arbol);
   olvidarvertices(escena.raton);
+  apagarcubo();
 
   Imagenes& imagenes = ventana_.imagenes();
   const Tamano t = imagenes.tamanoimagen1();
@@ -122,6 +131,100 @@ void Nucleo::BotoncentroClick(const std::array<std::string, 3>& textos) {
 }  // namespace vorlan
 
 namespace vorlan {
+
+void Nucleo::BotoncaraClick() {
+  escena.numpunto = 1;
+  escena.entrandocara = true;
+  escena.modelo.puntoscara.reiniciar();
+  // The face is typed in world coordinates under the start orientation; it shows when
+  // the face is closed.
+  identidad(escena.vista.matrizvista);
+}
+
+void Nucleo::EditcaraEnter(const std::string& texto) {
+  if (texto.empty()) return cerrarcara();
+  ++escena.numpunto;
+  const std::optional<Punto3> p = leerpuntocara(texto);
+  if (!p) return ventana_.mensaje("El punto no es válido", "Punto inválido");
+  ListaReales& pc = escena.modelo.puntoscara;
+  pc.agregar(p->x);
+  pc.agregar(p->y);
+  pc.agregar(p->z);
+}
+
+void Nucleo::cerrarcara() {
+  escena.entrandocara = false;
+  Modelo& m = escena.modelo;
+  // An empty line right after "Cara" just ends face entry.
+  if (m.puntoscara.cuenta() == 0) return;
+  if (!normaldecara(m.puntoscara).util) {
+    m.puntoscara.reiniciar();
+    return ventana_.mensaje("La cara necesita tres puntos no alineados", "Cara inválida");
+  }
+  const uint32_t cara = m.agregarcara(false);
+  insertarcaras(escena.arbol, m, {&cara, 1});
+  apagarcubo();
+  transformar();
+  dibujar2();
+}
+
+void Nucleo::VistasAceptar(bool mostrar) {
+  escena.cubo.mostrarcubo = mostrar;
+  calcularcaja(escena.cubo, escena.modelo);
+  construircubo(escena.cubo, escena.modelo, escena.arbol);
+  transformar();
+  dibujar2();
+}
+
+bool Nucleo::AbrirArchivo(const std::string& nombre) {
+  // The file is read into a store of its own: the user's model is replaced only by a
+  // file that was read whole.
+  Modelo leido;
+  const ResultadoLectura r = leerarchivo(nombre, leido);
+  if (r.estado != Lectura::bien) {
+    ventana_.mensaje("No se puede abrir el archivo", "Error en archivo");
+    return false;
+  }
+  Escena& e = escena;
+  e.modelo = std::move(leido);
+  e.vista.puntosvista.reiniciar();
+  e.vista.normalesvista.reiniciar();
+  reiniciarcubo(e.cubo);
+  olvidarvertices(e.raton);
+  e.archivo = nombre;
+  e.sinnombre = false;
+  if (r.caja) {
+    e.cubo.cajamin = r.caja->minimo;
+    e.cubo.cajamax = r.caja->maximo;
+  }
+  // Only the binary format shows the model's extent; a file without points shows the
+  // box as it was.
+  if (!esobj(nombre)) ventana_.mostrarcaja(e.cubo.cajamin, e.cubo.cajamax);
+  const std::vector<uint32_t> caras = e.modelo.indicecaras();
+  rehacerarbol(e.arbol, e.modelo, caras);
+  construircubo(e.cubo, e.modelo, e.arbol);
+  identidad(e.vista.matrizvista);
+  traslacion(e.vista);
+  transformar();
+  dibujar2();
+  return true;
+}
+
+bool Nucleo::GuardarArchivo(const std::string& nombre) {
+  switch (guardararchivo(nombre, escena.modelo)) {
+    case Escritura::demasiadogrande:
+      ventana_.mensaje("El modelo es demasiado grande para el formato O3D", "Error en archivo");
+      return false;
+    case Escritura::nopuede:
+      ventana_.mensaje("No se puede guardar el archivo", "Error en archivo");
+      return false;
+    case Escritura::bien:
+      break;
+  }
+  escena.archivo = nombre;
+  escena.sinnombre = false;
+  return true;
+}
 
 ContextoRaton Nucleo::contextoraton() {
   return {escena.modelo,  escena.vista,          escena.plano, escena.raton,

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "hidden/arbol.h"
+#include "hidden/cubo.h"
 #include "model/modelo.h"
 #include "tools/plano.h"
 #include "tools/raton.h"
@@ -18,11 +20,15 @@ namespace vorlan {
 struct Escena {
   Modelo modelo;
   Vista vista;
+  Arbol arbol;        // BSP tree of the faces
+  CuboVistas cubo;    // the view cube and the model's bounding box
   PlanoDibujo plano;  // the drawing plane
   EstadoRaton raton;  // mouse, snapping and the pending polygon
   std::string archivo;     // full path of the current model file
   bool sinnombre = true;   // the next Save asks for a name
   uint8_t modo = 0;        // tool mode of the main view, 0 to 7
+  bool entrandocara = false;  // a face is being typed ("Cara" pressed, not yet closed)
+  int numpunto = 0;           // the number shown beside "Punto    =" while typing
   bool sombrear = false;   // "Sombrear" is down
   bool ligar = false;      // "Ligar al dibujo" is ticked
   Color colorfondo{240, 240, 240};  // the system's button-face colour
@@ -52,6 +58,22 @@ class Nucleo : private EntornoRaton {
   // "Centro" (hidden and disabled in the window): the texts of Edit8, Edit9, Edit10.
   void BotoncentroClick(const std::array<std::string, 3>& textos);
 
+  // "Cara": starts typing a face.
+  void BotoncaraClick();
+  // Enter in Editcara with its text: one more point, or, with an empty text, the face
+  // closed.
+  void EditcaraEnter(const std::string& texto);
+
+  // "Aceptar" of the views dialog with the state of "Mostrar cubo de vistas".
+  void VistasAceptar(bool mostrar);
+
+  // "Abrir" once the name is known: the file replaces the model, or a message says why
+  // not and nothing changes. True when opened.
+  bool AbrirArchivo(const std::string& nombre);
+  // "Guardar" and "Guardar como" once the name is known: the model is written, or a
+  // message says why not and nothing changes. True when written.
+  bool GuardarArchivo(const std::string& nombre);
+
   // The mouse on the main view, (x, y) being the pixel inside it.
   void Image1MouseDown(Boton boton, int x, int y);
   void Image1MouseMove(int x, int y);
@@ -59,6 +81,9 @@ class Nucleo : private EntornoRaton {
 
  private:
   ContextoRaton contextoraton();
+  void cerrarcara();
+  // The view cube goes off whenever faces are added: it no longer shows the model.
+  void apagarcubo() { escena.cubo.mostrarcubo = false; }
   // EntornoRaton
   void ponerpunto(uint8_t modo, Punto3 p) override;
   void textoestado(std::string_view texto) override;

@@ -12,6 +12,10 @@ namespace {
 std::atomic<long> asignaciones{0};
 }
 
+// The replacements below pair malloc with free; the compiler cannot see that they
+// replace the global operators, so it warns about a mismatch that is not there.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
   ++asignaciones;
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -1,0 +1,66 @@
+// Whole commands on the scene: opening a model as "Abrir" does, and one rotation frame.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/ventanaimagen.h"
+#include "hidden/sombreado.h"
+#include "mallas.h"
+#include "view/nucleo.h"
+
+namespace vorlan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The torus of `caras` triangles as an OBJ file, written once per size.
+fs::path archivotoro(uint32_t caras) {
+  const fs::path ruta = fs::temp_directory_path() / ("vorlan-bench-" + std::to_string(::getpid()) +
+                                                     "-toro-" + std::to_string(caras) + ".obj");
+  if (!fs::exists(ruta)) std::ofstream(ruta) << banco::textoobj(banco::toro(caras));
+  return ruta;
+}
+
+// Read, tree, cube, view reset, re-projection and a repaint.
+void BM_Abrir(benchmark::State& estado) {
+  const fs::path ruta = archivotoro(uint32_t(estado.range(0)));
+  for (auto _ : estado) {
+    VentanaImagen ventana({640, 480});
+    Nucleo nucleo(ventana);
+    if (!nucleo.AbrirArchivo(ruta)) estado.SkipWithError("the torus did not open");
+  }
+  estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+  fs::remove(ruta);
+}
+BENCHMARK(BM_Abrir)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// One step of a drag: turn, translate, re-project, paint shaded at 640 × 480.
+void BM_Fotograma(benchmark::State& estado) {
+  const fs::path ruta = archivotoro(uint32_t(estado.range(0)));
+  VentanaImagen ventana({640, 480});
+  Nucleo nucleo(ventana);
+  if (!nucleo.AbrirArchivo(ruta)) estado.SkipWithError("the torus did not open");
+  fs::remove(ruta);
+  Escena& e = nucleo.escena;
+  e.sombrear = true;
+  for (auto _ : estado) {
+    rotary(e.vista.matrizvista, 0.01f);
+    traslacion(e.vista);
+    nucleo.transformar();
+    nucleo.dibujar2();
+  }
+  // Faces painted in the last frame: the tree's faces that face the viewer.
+  uint32_t pintadas = 0;
+  std::vector<PasoArbol> pila;
+  recorrerarbol(
+      e.arbol.raiz(), pila, [&](uint32_t c) { return caravisible(e.modelo, e.vista, c); },
+      [&](uint32_t) { ++pintadas; });
+  estado.counters["caras_pintadas"] = pintadas;
+  estado.counters["registros"] = e.modelo.totalcaras();
+}
+BENCHMARK(BM_Fotograma)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vorlan
