@@ -17,8 +17,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <limits>
-#include <optional>
 #include <new>
+#include <optional>
 
 #include "app/Uacerca.h"
 #include "app/Ucilindro.h"
@@ -37,7 +37,9 @@ namespace {
 // The client area below the menu bar, as the window was designed.
 constexpr QSize diseno(654, 492);
 
-QString qtexto(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString qtexto(std::string_view s) {
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 template <typename W>
 W* crear(QWidget* padre, const char* nombre) {
@@ -171,7 +173,8 @@ void TForm1::crearcontroles(QWidget* area) {
   fijar(Edit10, 376, 368, 41, 21);
   Botoncentro = boton(area, "Botoncentro", "Centro");
   fijar(Botoncentro, 312, 342, 41, 17);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label5, Label6, Edit9, Edit10, Botoncentro})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Label4, Label5, Label6, Edit9, Edit10, Botoncentro})
     w->hide();
   Botoncentro->setEnabled(false);
 
@@ -254,10 +257,10 @@ void TForm1::crearmenus() {
 }
 
 void TForm1::ordentabulacion() {
-  QWidget* orden[] = {Edits[0], Edits[1], Edits[2],    Edits[3],  Edits[4],    Edits[5],
-                      Botonlinea, Botoncara, Editcara, Edit8,    Edit9,       Edit10,
-                      Botoncentro, ToolBar1, Botoncortar, ChBligar, Botonvision, Editvisx,
-                      Editvisy,   Editvisz};
+  QWidget* orden[] = {Edits[0], Edits[1],    Edits[2],    Edits[3], Edits[4],
+                      Edits[5], Botonlinea,  Botoncara,   Editcara, Edit8,
+                      Edit9,    Edit10,      Botoncentro, ToolBar1, Botoncortar,
+                      ChBligar, Botonvision, Editvisx,    Editvisy, Editvisz};
   for (size_t i = 0; i + 1 < std::size(orden); ++i) setTabOrder(orden[i], orden[i + 1]);
 }
 
@@ -288,9 +291,8 @@ void TForm1::conectar() {
       nucleo_.dibujar2();
     });
   });
-  connect(ChBligar, &QCheckBox::toggled, this, [this](bool marcado) {
-    nucleo_.escena.ligar = marcado;
-  });
+  connect(ChBligar, &QCheckBox::toggled, this,
+          [this](bool marcado) { nucleo_.escena.ligar = marcado; });
   connect(Nuevo1, &QAction::triggered, this, [this] { ejecutar([&] { nucleo_.NuevoClick(); }); });
   connect(Botonvision, &QPushButton::clicked, this, [this] {
     ejecutar([&] {
@@ -300,8 +302,8 @@ void TForm1::conectar() {
   });
   connect(Botoncentro, &QPushButton::clicked, this, [this] {
     ejecutar([&] {
-      nucleo_.BotoncentroClick({Edit8->text().toStdString(), Edit9->text().toStdString(),
-                                Edit10->text().toStdString()});
+      nucleo_.BotoncentroClick(
+          {Edit8->text().toStdString(), Edit9->text().toStdString(), Edit10->text().toStdString()});
     });
   });
   auto boton = [](Qt::MouseButton b) -> std::optional<Boton> {
@@ -319,9 +321,7 @@ void TForm1::conectar() {
   Image1->alpulsar = [this, boton](Qt::MouseButton b, QPoint p) {
     if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseDown(*cual, p.x(), p.y()); });
   };
-  Image1->almover = [this](QPoint p) {
-    ejecutar([&] { nucleo_.Image1MouseMove(p.x(), p.y()); });
-  };
+  Image1->almover = [this](QPoint p) { ejecutar([&] { nucleo_.Image1MouseMove(p.x(), p.y()); }); };
   Image1->alsoltar = [this, boton](Qt::MouseButton b, QPoint p) {
     if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseUp(*cual, p.x(), p.y()); });
   };
@@ -374,9 +374,13 @@ void TForm1::BotonlineaClick() {
   nucleo_.BotonlineaClick(textos);
 }
 
-void TForm1::TBcopiarClick() { QApplication::clipboard()->setImage(mapa_.imagen()); }
+void TForm1::TBcopiarClick() {
+  QApplication::clipboard()->setImage(mapa_.imagen());
+}
 
-void TForm1::Salir1Click() { close(); }
+void TForm1::Salir1Click() {
+  close();
+}
 
 void TForm1::Abrir1Click() {
   const auto nombre =
@@ -423,9 +427,13 @@ void TForm1::mensaje(std::string_view texto, std::string_view titulo) {
   avisos::mensaje(this, qtexto(texto), qtexto(titulo));
 }
 
-void TForm1::textoestado(std::string_view texto) { paneles[0]->setText(qtexto(texto)); }
+void TForm1::textoestado(std::string_view texto) {
+  paneles[0]->setText(qtexto(texto));
+}
 
-std::string TForm1::textoaltura() { return Edit8->text().toStdString(); }
+std::string TForm1::textoaltura() {
+  return Edit8->text().toStdString();
+}
 
 void TForm1::mostrarcaja(Punto3 minimo, Punto3 maximo) {
   const float valores[] = {minimo.x, minimo.y, minimo.z, maximo.x, maximo.y, maximo.z};
@@ -437,20 +445,26 @@ void TForm1::ponerpunto(uint8_t, Punto3) {
   // The point dialogs are shown, but none of them asks for points yet.
 }
 
-Tamano TForm1::tamanoimagen1() const { return {Image1->width(), Image1->height()}; }
+Tamano TForm1::tamanoimagen1() const {
+  return {Image1->width(), Image1->height()};
+}
 
 void TForm1::mostrarmapa() {
   Image1->lienzo().asignar(mapa_.imagen());
   Image1->repaint();
 }
 
-Lienzo& TForm1::imagen1() { return Image1->lienzo(); }
+Lienzo& TForm1::imagen1() {
+  return Image1->lienzo();
+}
 
 Lienzo& TForm1::imagen2() {
   Image2->lienzo().redimensionar({Image2->width(), Image2->height()});
   return Image2->lienzo();
 }
 
-void TForm1::repintarimagen2() { Image2->repaint(); }
+void TForm1::repintarimagen2() {
+  Image2->repaint();
+}
 
 }  // namespace vorlan

@@ -107,8 +107,8 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   QStatusBar* StatusBar1 = nullptr;
   std::array<QLabel*, 2> paneles{};
   QAction *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar1 = nullptr, *GuardarComo1 = nullptr,
-          *Salir1 = nullptr, *Vistas1 = nullptr, *Planodibujo1 = nullptr,
-          *PlanodeCorte1 = nullptr, *acerca1 = nullptr;
+          *Salir1 = nullptr, *Vistas1 = nullptr, *Planodibujo1 = nullptr, *PlanodeCorte1 = nullptr,
+          *acerca1 = nullptr;
 
   TFormvistas* Formvistas = nullptr;
   TFormplano* Formplano = nullptr;

@@ -1,4 +1,5 @@
-// The window Formplano (class TFormplano): a small tool window that stays on top of the main window.
+// The window Formplano (class TFormplano): a small tool window that stays on top of the main
+// window.
 #pragma once
 
 #include <QDialog>

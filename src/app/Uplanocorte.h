@@ -1,4 +1,5 @@
-// The window Formplanocorte (class TFormplanocorte): a small tool window that stays on top of the main window.
+// The window Formplanocorte (class TFormplanocorte): a small tool window that stays on top of the
+// main window.
 #pragma once
 
 #include <QDialog>

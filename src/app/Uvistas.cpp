@@ -27,7 +27,9 @@ TFormvistas::TFormvistas(QWidget* padre, Nucleo& nucleo) : QDialog(padre), nucle
   connect(this, &QDialog::rejected, this, &TFormvistas::reflejar);
 }
 
-void TFormvistas::reflejar() { CheckBoxvistas->setChecked(nucleo_.escena.cubo.mostrarcubo); }
+void TFormvistas::reflejar() {
+  CheckBoxvistas->setChecked(nucleo_.escena.cubo.mostrarcubo);
+}
 
 void TFormvistas::showEvent(QShowEvent* e) {
   nucleo_.escena.cubo.mostrarcubo = CheckBoxvistas->isChecked();
@@ -39,6 +41,8 @@ void TFormvistas::BotonaceptarClick() {
   accept();
 }
 
-void TFormvistas::BotoncancelarClick() { reject(); }
+void TFormvistas::BotoncancelarClick() {
+  reject();
+}
 
 }  // namespace vorlan

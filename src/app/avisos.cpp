@@ -58,7 +58,9 @@ void error(QWidget* padre, const QString& texto) {
   caja.exec();
 }
 
-void observar(Observador o) { observador() = std::move(o); }
+void observar(Observador o) {
+  observador() = std::move(o);
+}
 
 std::optional<QString> pedirabrir(QWidget* padre, const QString& filtro) {
   return dialogo(padre, filtro, false);
@@ -68,6 +70,8 @@ std::optional<QString> pedirguardar(QWidget* padre, const QString& filtro) {
   return dialogo(padre, filtro, true);
 }
 
-void responderdialogos(Respuesta r) { respuesta() = std::move(r); }
+void responderdialogos(Respuesta r) {
+  respuesta() = std::move(r);
+}
 
 }  // namespace vorlan::avisos

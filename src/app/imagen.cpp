@@ -6,7 +6,9 @@
 
 namespace vorlan {
 
-Imagen::Imagen(QWidget* padre) : QWidget(padre) { setMouseTracking(true); }
+Imagen::Imagen(QWidget* padre) : QWidget(padre) {
+  setMouseTracking(true);
+}
 
 void Imagen::paintEvent(QPaintEvent*) {
   const QImage& imagen = lienzo_.imagen();

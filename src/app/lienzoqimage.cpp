@@ -9,9 +9,13 @@ namespace vorlan {
 
 namespace {
 
-QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
+QColor qcolor(Color c) {
+  return QColor(c.r, c.g, c.b);
+}
 
-uint32_t rgb(Color c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
+uint32_t rgb(Color c) {
+  return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+}
 
 void combinar(uint32_t* p, uint32_t color, ModoPluma modo) {
   switch (modo) {
@@ -33,7 +37,9 @@ LienzoQImage::LienzoQImage(Tamano t) : imagen_(t.ancho, t.alto, QImage::Format_R
   imagen_.fill(Qt::white);
 }
 
-LienzoQImage::~LienzoQImage() { cerrar(); }
+LienzoQImage::~LienzoQImage() {
+  cerrar();
+}
 
 QPainter& LienzoQImage::pintor() {
   if (!pintor_) {
@@ -47,16 +53,24 @@ QPainter& LienzoQImage::pintor() {
   return *pintor_;
 }
 
-void LienzoQImage::cerrar() { pintor_.reset(); }
+void LienzoQImage::cerrar() {
+  pintor_.reset();
+}
 
 void LienzoQImage::aplicar(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height()) return;
   combinar(reinterpret_cast<uint32_t*>(imagen_.scanLine(y)) + x, rgb(c), modo_);
 }
 
-void LienzoQImage::colorpluma(Color c) { pluma_ = c; }
-void LienzoQImage::modopluma(ModoPluma m) { modo_ = m; }
-void LienzoQImage::colorbrocha(Color c) { brocha_ = c; }
+void LienzoQImage::colorpluma(Color c) {
+  pluma_ = c;
+}
+void LienzoQImage::modopluma(ModoPluma m) {
+  modo_ = m;
+}
+void LienzoQImage::colorbrocha(Color c) {
+  brocha_ = c;
+}
 
 void LienzoQImage::rectangulo(int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
@@ -84,7 +98,9 @@ void LienzoQImage::rectangulo(int x1, int y1, int x2, int y2) {
   }
 }
 
-void LienzoQImage::moverA(int x, int y) { posicion_ = {x, y}; }
+void LienzoQImage::moverA(int x, int y) {
+  posicion_ = {x, y};
+}
 
 void LienzoQImage::lineaA(int x, int y) {
   const Pixel a = posicion_;
@@ -119,7 +135,8 @@ void LienzoQImage::lineaA(int x, int y) {
   for (long k = kmin; k < kmax; ++k) {
     const long px = enx ? a.x + sx * k : a.x + sx * menor;
     const long py = enx ? a.y + sy * menor : a.y + sy * k;
-    if (px >= 0 && py >= 0 && px < ancho && py < alto) combinar(base + py * paso + px, color, modo_);
+    if (px >= 0 && py >= 0 && px < ancho && py < alto)
+      combinar(base + py * paso + px, color, modo_);
     resto += 2 * corto;
     if (resto >= 2 * largo) {
       resto -= 2 * largo;
@@ -144,7 +161,9 @@ void LienzoQImage::polilinea(std::span<const Pixel> puntos) {
   for (size_t i = 1; i < puntos.size(); ++i) lineaA(puntos[i].x, puntos[i].y);
 }
 
-Tamano LienzoQImage::tamano() const { return {imagen_.width(), imagen_.height()}; }
+Tamano LienzoQImage::tamano() const {
+  return {imagen_.width(), imagen_.height()};
+}
 
 void LienzoQImage::redimensionar(Tamano t) {
   if (t == tamano()) return;

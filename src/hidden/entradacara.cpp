@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/numeros.h"
+
 namespace vorlan {
 
 namespace {
@@ -15,26 +17,6 @@ bool esdigito(char c) {
 }
 bool esblanco(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// Whether a decimal number that from_chars found beyond the range of a double is too
-// large rather than too small: its leading digit's decimal exponent is positive.
-bool demasiadogrande(std::string_view numero) {
-  if (!numero.empty() && numero[0] == '-') numero.remove_prefix(1);
-  const size_t e = std::min(numero.find_first_of("eE"), numero.size());
-  const std::string_view mantisa = numero.substr(0, e);
-  long exponente = 0;
-  if (e < numero.size()) {
-    std::string_view cifras = numero.substr(e + 1);
-    const bool negativo = cifras[0] == '-';
-    if (cifras[0] == '-' || cifras[0] == '+') cifras.remove_prefix(1);
-    for (char c : cifras) exponente = std::min(exponente * 10 + (c - '0'), 1'000'000'000L);
-    if (negativo) exponente = -exponente;
-  }
-  const size_t punto = std::min(mantisa.find('.'), mantisa.size());
-  const size_t primera = mantisa.find_first_of("123456789");
-  const long posicion = primera < punto ? long(punto - primera) : -long(primera - punto) + 1;
-  return exponente + posicion > 0;
 }
 
 // The value of one field; nothing when it is beyond any float.

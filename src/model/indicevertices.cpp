@@ -8,7 +8,9 @@ namespace vorlan {
 
 namespace {
 
-uint32_t bits(float v) { return std::bit_cast<uint32_t>(v == 0.0f ? 0.0f : v); }
+uint32_t bits(float v) {
+  return std::bit_cast<uint32_t>(v == 0.0f ? 0.0f : v);
+}
 
 uint64_t mezclar(uint64_t h) {
   h ^= h >> 33;

@@ -38,8 +38,8 @@ NormalCara normaldecara(const ListaReales& pc) {
   const float nz = static_cast<float>(ux * vy - uy * vx);
   const double nx2 = nx, ny2 = ny, nz2 = nz;
   const float largo = static_cast<float>(std::sqrt(nx2 * nx2 + ny2 * ny2 + nz2 * nz2));
-  const double cota = 1e-6 * std::sqrt(ux * ux + uy * uy + uz * uz) *
-                      std::sqrt(vx * vx + vy * vy + vz * vz);
+  const double cota =
+      1e-6 * std::sqrt(ux * ux + uy * uy + uz * uz) * std::sqrt(vx * vx + vy * vy + vz * vz);
   if (!(largo > cota) || !std::isfinite(largo)) return {};
   return {{static_cast<float>(nx / double{largo}), static_cast<float>(ny / double{largo}),
            static_cast<float>(nz / double{largo})},
@@ -97,7 +97,9 @@ uint32_t Modelo::agregarcara(bool pieza) {
   return numero;
 }
 
-uint32_t Modelo::agregarpunto(Punto3 p) { return guardarpunto(p.x, p.y, p.z); }
+uint32_t Modelo::agregarpunto(Punto3 p) {
+  return guardarpunto(p.x, p.y, p.z);
+}
 
 void Modelo::agregarlineaoffsets(uint32_t a, uint32_t b) {
   assert(a + 2 < puntos_.cuenta() && b + 2 < puntos_.cuenta());

@@ -23,7 +23,7 @@ Esquina elegirvertices(const ListaReales& puntoscara);
 
 // The normal of a face given by its points (x, y, z each, in vertex order).
 struct NormalCara {
-  Punto3 unitaria;   // (0, 0, 0) when the normal is not usable
+  Punto3 unitaria;  // (0, 0, 0) when the normal is not usable
   bool util = false;
 };
 // A face has a usable normal when it has three points or more and the cross product

@@ -1,10 +1,9 @@
 // Conversions between text and 32-bit floats for the text boxes.
 #include "model/numeros.h"
 
-#include <charconv>
-#include <climits>
-#include <cmath>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -16,28 +15,34 @@ ErrorConversion::ErrorConversion(std::string_view texto)
 
 namespace {
 
-bool esdigito(char c) { return c >= '0' && c <= '9'; }
-bool esblanco(char c) { return c == ' ' || c == '\t'; }
-
-// The decimal exponent of a well-formed number in from_chars form, saturated.
-long decimalexponente(std::string_view s) {
-  const size_t e = std::min(s.find('e'), s.size());
-  const std::string_view mantisa = s.substr(0, e);
-  long exponente = 0;
-  if (e < s.size()) {
-    std::string_view d = s.substr(e + 1);
-    const bool negativo = !d.empty() && d[0] == '-';
-    if (!d.empty() && (d[0] == '-' || d[0] == '+')) d.remove_prefix(1);
-    for (char c : d) exponente = std::min(exponente * 10 + (c - '0'), 1'000'000'000L);
-    if (negativo) exponente = -exponente;
-  }
-  const size_t punto = std::min(mantisa.find('.'), mantisa.size());
-  const size_t primero = mantisa.find_first_of("123456789");
-  if (primero == std::string_view::npos) return LONG_MIN;
-  return exponente + (primero < punto ? long(punto - primero) - 1 : -long(primero - punto));
+bool esdigito(char c) {
+  return c >= '0' && c <= '9';
+}
+bool esblanco(char c) {
+  return c == ' ' || c == '\t';
 }
 
 }  // namespace
+
+bool demasiadogrande(std::string_view numero) {
+  if (!numero.empty() && numero[0] == '-') numero.remove_prefix(1);
+  const size_t e = std::min(numero.find_first_of("eE"), numero.size());
+  const std::string_view mantisa = numero.substr(0, e);
+  long exponente = 0;
+  if (e + 1 < numero.size()) {
+    std::string_view cifras = numero.substr(e + 1);
+    const bool negativo = cifras[0] == '-';
+    if (cifras[0] == '-' || cifras[0] == '+') cifras.remove_prefix(1);
+    for (char c : cifras) exponente = std::min(exponente * 10 + (c - '0'), 1'000'000'000L);
+    if (negativo) exponente = -exponente;
+  }
+  // The decimal exponent of the leading digit: 0 for 1.5, -1 for 0.15.
+  const size_t punto = std::min(mantisa.find('.'), mantisa.size());
+  const size_t primera = mantisa.find_first_of("123456789");
+  if (primera == std::string_view::npos) return false;
+  const long posicion = primera < punto ? long(punto - primera) - 1 : -long(primera - punto);
+  return exponente + posicion > 0;
+}
 
 float textoareal(std::string_view texto, char separador) {
   size_t i = 0, fin = texto.size();
@@ -71,7 +76,7 @@ float textoareal(std::string_view texto, char separador) {
   if (r.ec == std::errc::result_out_of_range) {
     // Too small reads as zero; too large is beyond any float. The exponent's sign after
     // the mantissa is brought to d.ddd form tells which.
-    if (decimalexponente(limpio) > 0) throw ErrorConversion(texto);
+    if (demasiadogrande(limpio)) throw ErrorConversion(texto);
     valor = 0;
   } else if (r.ec != std::errc() || r.ptr != limpio.data() + limpio.size()) {
     throw ErrorConversion(texto);

@@ -19,6 +19,10 @@ class ErrorConversion : public std::runtime_error {
 // a 32-bit float raises ErrorConversion.
 float textoareal(std::string_view texto, char separador);
 
+// For a decimal number ("-", digits, ".", exponent with "e" or "E") that std::from_chars
+// found beyond the range of a double: true when it is too large, false when too small.
+bool demasiadogrande(std::string_view numero);
+
 // The general form with up to 15 significant digits of a float widened to double: a
 // stored 0.1 shows as 0.100000001490116, 40 as 40, 1e-6 as 1E-6.
 std::string realatexto(float valor, char separador);

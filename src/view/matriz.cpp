@@ -25,9 +25,15 @@ void rotar(Matriz& a, float t, int j, int k) {
 
 }  // namespace
 
-void rotarx(Matriz& a, float t) { rotar(a, t, 1, 2); }
-void rotary(Matriz& a, float t) { rotar(a, t, 2, 0); }
-void rotarz(Matriz& a, float t) { rotar(a, t, 0, 1); }
+void rotarx(Matriz& a, float t) {
+  rotar(a, t, 1, 2);
+}
+void rotary(Matriz& a, float t) {
+  rotar(a, t, 2, 0);
+}
+void rotarz(Matriz& a, float t) {
+  rotar(a, t, 0, 1);
+}
 
 Punto3 transformarpunto(const Matriz& a, Punto3 p) {
   const auto& m = a.m;

@@ -9,7 +9,9 @@
 
 namespace vorlan {
 
-Nucleo::Nucleo(Ventana& ventana) : ventana_(ventana) { identidad(escena.vista.matrizvista); }
+Nucleo::Nucleo(Ventana& ventana) : ventana_(ventana) {
+  identidad(escena.vista.matrizvista);
+}
 
 void Nucleo::transformar() {
   transformarmodelo(escena.vista, escena.modelo);
@@ -227,22 +229,30 @@ bool Nucleo::GuardarArchivo(const std::string& nombre) {
 }
 
 ContextoRaton Nucleo::contextoraton() {
-  return {escena.modelo,  escena.vista,          escena.plano, escena.raton,
-          escena.modo,    ventana_.imagenes(),   *this,        escena.separador};
+  return {escena.modelo, escena.vista,        escena.plano, escena.raton,
+          escena.modo,   ventana_.imagenes(), *this,        escena.separador};
 }
 
 void Nucleo::Image1MouseDown(Boton boton, int x, int y) {
   vorlan::Image1MouseDown(contextoraton(), boton, x, y);
 }
 
-void Nucleo::Image1MouseMove(int x, int y) { vorlan::Image1MouseMove(contextoraton(), x, y); }
+void Nucleo::Image1MouseMove(int x, int y) {
+  vorlan::Image1MouseMove(contextoraton(), x, y);
+}
 
 void Nucleo::Image1MouseUp(Boton boton, int x, int y) {
   vorlan::Image1MouseUp(contextoraton(), boton, x, y);
 }
 
-void Nucleo::ponerpunto(uint8_t modo, Punto3 p) { ventana_.ponerpunto(modo, p); }
-void Nucleo::textoestado(std::string_view texto) { ventana_.textoestado(texto); }
-std::string Nucleo::textoaltura() { return ventana_.textoaltura(); }
+void Nucleo::ponerpunto(uint8_t modo, Punto3 p) {
+  ventana_.ponerpunto(modo, p);
+}
+void Nucleo::textoestado(std::string_view texto) {
+  ventana_.textoestado(texto);
+}
+std::string Nucleo::textoaltura() {
+  return ventana_.textoaltura();
+}
 
 }  // namespace vorlan

@@ -20,17 +20,17 @@ namespace vorlan {
 struct Escena {
   Modelo modelo;
   Vista vista;
-  Arbol arbol;        // BSP tree of the faces
-  CuboVistas cubo;    // the view cube and the model's bounding box
-  PlanoDibujo plano;  // the drawing plane
-  EstadoRaton raton;  // mouse, snapping and the pending polygon
-  std::string archivo;     // full path of the current model file
-  bool sinnombre = true;   // the next Save asks for a name
-  uint8_t modo = 0;        // tool mode of the main view, 0 to 7
-  bool entrandocara = false;  // a face is being typed ("Cara" pressed, not yet closed)
-  int numpunto = 0;           // the number shown beside "Punto    =" while typing
-  bool sombrear = false;   // "Sombrear" is down
-  bool ligar = false;      // "Ligar al dibujo" is ticked
+  Arbol arbol;                      // BSP tree of the faces
+  CuboVistas cubo;                  // the view cube and the model's bounding box
+  PlanoDibujo plano;                // the drawing plane
+  EstadoRaton raton;                // mouse, snapping and the pending polygon
+  std::string archivo;              // full path of the current model file
+  bool sinnombre = true;            // the next Save asks for a name
+  uint8_t modo = 0;                 // tool mode of the main view, 0 to 7
+  bool entrandocara = false;        // a face is being typed ("Cara" pressed, not yet closed)
+  int numpunto = 0;                 // the number shown beside "Punto    =" while typing
+  bool sombrear = false;            // "Sombrear" is down
+  bool ligar = false;               // "Ligar al dibujo" is ticked
   Color colorfondo{240, 240, 240};  // the system's button-face colour
   char separador = '.';             // the system's decimal separator
 };

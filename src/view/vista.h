@@ -13,8 +13,8 @@ namespace vorlan {
 struct Vista {
   Matriz matrizvista;  // zero until the window's creation applies identidad
   float centrox = 0, centroy = 0, distancia = 300.0f;
-  ListaReales puntosvista;    // parallel to puntos
-  ListaReales normalesvista;  // parallel to normales, turned but not shifted
+  ListaReales puntosvista;                  // parallel to puntos
+  ListaReales normalesvista;                // parallel to normales, turned but not shifted
   int32_t anchoimagen = 0, altoimagen = 0;  // main view size at the last repaint or pick
 };
 

@@ -89,7 +89,8 @@ class PruebaComandos : public QObject {
     QCOMPARE(control<QLabel>("Label2")->text(), QString("2"));
     QCOMPARE(control<QLineEdit>("Editcara")->text(), QString());
     teclear(",,,");
-    QCOMPARE(mensajes, (QList<QPair<QString, QString>>{{"El punto no es válido", "Punto inválido"}}));
+    QCOMPARE(mensajes,
+             (QList<QPair<QString, QString>>{{"El punto no es válido", "Punto inválido"}}));
     QCOMPARE(control<QLabel>("Label2")->text(), QString("3"));
     teclear("30,20,30");
     teclear("10,60,30");
@@ -207,7 +208,9 @@ class PruebaComandos : public QObject {
     // A folder cannot be written as a file: the message, and the model keeps no name.
     respuesta = carpeta.path();
     form1->Guardar1->trigger();
-    QCOMPARE(mensajes, (QList<QPair<QString, QString>>{{"No se puede guardar el archivo", "Error en archivo"}}));
+    QCOMPARE(
+        mensajes,
+        (QList<QPair<QString, QString>>{{"No se puede guardar el archivo", "Error en archivo"}}));
     QVERIFY(escena().sinnombre);
     // A file that cannot be read leaves the model and the picture as they were.
     mensajes.clear();
@@ -218,7 +221,9 @@ class PruebaComandos : public QObject {
     const QImage antes = form1->Image1->lienzo().imagen().copy();
     respuesta = malo.fileName();
     form1->Abrir1->trigger();
-    QCOMPARE(mensajes, (QList<QPair<QString, QString>>{{"No se puede abrir el archivo", "Error en archivo"}}));
+    QCOMPARE(
+        mensajes,
+        (QList<QPair<QString, QString>>{{"No se puede abrir el archivo", "Error en archivo"}}));
     QCOMPARE(escena().modelo.numcaras(), 6u);
     QVERIFY(escena().sinnombre);
     QCOMPARE(form1->Image1->lienzo().imagen(), antes);

@@ -3,8 +3,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -64,8 +64,8 @@ class PruebaVentana : public QObject {
     QTest::newRow("Editcara") << "Editcara" << QRect(302, 440, 233, 21) << "" << true;
     QTest::newRow("Botonlinea") << "Botonlinea" << QRect(182, 408, 57, 17) << "Linea" << true;
     QTest::newRow("Botoncara") << "Botoncara" << QRect(182, 440, 57, 17) << "Cara" << true;
-    QTest::newRow("Botonvision")
-        << "Botonvision" << QRect(40, 454, 89, 17) << "Vector de visión" << true;
+    QTest::newRow("Botonvision") << "Botonvision" << QRect(40, 454, 89, 17) << "Vector de visión"
+                                 << true;
     QTest::newRow("Botoncortar") << "Botoncortar" << QRect(120, 397, 43, 18) << "Cortar" << true;
     QTest::newRow("Botoncentro") << "Botoncentro" << QRect(312, 342, 41, 17) << "Centro" << false;
     QTest::newRow("ChBligar") << "ChBligar" << QRect(16, 394, 89, 17) << "Ligar al dibujo" << true;
@@ -111,10 +111,10 @@ class PruebaVentana : public QObject {
   void tabulacion() {
     // Tab walks the controls that can take the focus in the window's order; the hidden
     // ones, the disabled Editcara and the tool bar are passed over.
-    const QStringList orden = {"Edit1",      "Edit2",     "Edit3",       "Edit4",
-                               "Edit5",      "Edit6",     "Botonlinea",  "Botoncara",
-                               "Edit8",      "Botoncortar", "ChBligar",  "Botonvision",
-                               "Editvisx",   "Editvisy",  "Editvisz",    "Edit1"};
+    const QStringList orden = {"Edit1",    "Edit2",       "Edit3",      "Edit4",
+                               "Edit5",    "Edit6",       "Botonlinea", "Botoncara",
+                               "Edit8",    "Botoncortar", "ChBligar",   "Botonvision",
+                               "Editvisx", "Editvisy",    "Editvisz",   "Edit1"};
     form1->activateWindow();
     control("Edit1")->setFocus();
     QStringList recorrido{QApplication::focusWidget()->objectName()};
@@ -142,14 +142,22 @@ class PruebaVentana : public QObject {
     QTest::addColumn<QString>("pista");
     QTest::addColumn<bool>("marcable");
     QTest::addColumn<int>("modo");
-    QTest::newRow("TBrotarxy") << "TBrotarxy" << "Rotar libremente" << true << 0;
-    QTest::newRow("TBrotarz") << "TBrotarz" << "Rotación plana" << true << 1;
-    QTest::newRow("TBdibujar") << "TBdibujar" << "Dibujar línea" << true << 2;
-    QTest::newRow("TBextruir") << "TBextruir" << "Extruir" << true << 3;
-    QTest::newRow("TBcopiar") << "TBcopiar" << "Copiar imagen" << false << -1;
-    QTest::newRow("TBsombra") << "TBsombra" << "Sombrear" << true << -1;
-    QTest::newRow("TBcilindro") << "TBcilindro" << "Dibujar un cilindro" << false << -1;
-    QTest::newRow("TBcono") << "TBcono" << "Dibujar un cono" << false << -1;
+    QTest::newRow("TBrotarxy") << "TBrotarxy"
+                               << "Rotar libremente" << true << 0;
+    QTest::newRow("TBrotarz") << "TBrotarz"
+                              << "Rotación plana" << true << 1;
+    QTest::newRow("TBdibujar") << "TBdibujar"
+                               << "Dibujar línea" << true << 2;
+    QTest::newRow("TBextruir") << "TBextruir"
+                               << "Extruir" << true << 3;
+    QTest::newRow("TBcopiar") << "TBcopiar"
+                              << "Copiar imagen" << false << -1;
+    QTest::newRow("TBsombra") << "TBsombra"
+                              << "Sombrear" << true << -1;
+    QTest::newRow("TBcilindro") << "TBcilindro"
+                                << "Dibujar un cilindro" << false << -1;
+    QTest::newRow("TBcono") << "TBcono"
+                            << "Dibujar un cono" << false << -1;
   }
   void barra() {
     QFETCH(QString, nombre);
@@ -185,10 +193,10 @@ class PruebaVentana : public QObject {
   }
 
   void secundarias() {
-    const char* nombres[] = {"Formvistas",  "Formplano", "Formplanocorte",
+    const char* nombres[] = {"Formvistas",   "Formplano", "Formplanocorte",
                              "Formcilindro", "Formcono",  "FormAcerca"};
-    const char* titulos[] = {"Vistas", "Cambiar plano", "Establecer plano de corte",
-                             "Cilindro", "Cono", "Acerca de Vorlan"};
+    const char* titulos[] = {"Vistas",   "Cambiar plano", "Establecer plano de corte",
+                             "Cilindro", "Cono",          "Acerca de Vorlan"};
     QList<QDialog*> hijas = form1->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(hijas.size(), 6);
     for (int i = 0; i < 6; ++i) {

@@ -10,8 +10,12 @@
 namespace vorlan {
 namespace {
 
-std::vector<float> items(const ListaReales& l) { return {l.datos(), l.datos() + l.cuenta()}; }
-std::vector<uint32_t> items(const ListaIndices& l) { return {l.datos(), l.datos() + l.cuenta()}; }
+std::vector<float> items(const ListaReales& l) {
+  return {l.datos(), l.datos() + l.cuenta()};
+}
+std::vector<uint32_t> items(const ListaIndices& l) {
+  return {l.datos(), l.datos() + l.cuenta()};
+}
 
 void ponercara(Modelo& m, const std::vector<Punto3>& puntos) {
   m.puntoscara.reiniciar();
@@ -81,8 +85,11 @@ TEST_P(CaraTest, EligeLaEsquinaYCalculaLaNormal) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, CaraTest,
     ::testing::Values(
-        CasoCara{"cuadrado", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {9, 0, 3}, {0, 0, 1}},
-        CasoCara{"cuadradoinverso", {{0, 10, 0}, {10, 10, 0}, {10, 0, 0}, {0, 0, 0}}, {9, 0, 3},
+        CasoCara{
+            "cuadrado", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {9, 0, 3}, {0, 0, 1}},
+        CasoCara{"cuadradoinverso",
+                 {{0, 10, 0}, {10, 10, 0}, {10, 0, 0}, {0, 0, 0}},
+                 {9, 0, 3},
                  {0, 0, -1}},
         CasoCara{"ele",
                  {{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}, {10, 20, 0}, {0, 20, 0}},
@@ -128,10 +135,10 @@ TEST(Agregarcara, SinNormalUtilGuardaLaNormalCero) {
     const char* nombre;
     std::vector<Punto3> puntos;
   };
-  for (const Caso& c : {Caso{"dospuntos", {{0, 0, 0}, {1, 0, 0}}},
-                        Caso{"alineados", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}},
-                        Caso{"coincidentes", {{3, 3, 3}, {3, 3, 3}, {3, 3, 3}}},
-                        Caso{"vacia", {}}}) {
+  for (const Caso& c :
+       {Caso{"dospuntos", {{0, 0, 0}, {1, 0, 0}}},
+        Caso{"alineados", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}},
+        Caso{"coincidentes", {{3, 3, 3}, {3, 3, 3}, {3, 3, 3}}}, Caso{"vacia", {}}}) {
     Modelo m;
     ponercara(m, c.puntos);
     const uint32_t cara = m.agregarcara(false);

@@ -23,9 +23,7 @@ class VentanaFalsa : public Ventana {
   void textoestado(std::string_view texto) override { estado = texto; }
   std::string textoaltura() override { return altura; }
   void ponerpunto(uint8_t modo, Punto3 p) override { puntos.push_back({modo, p}); }
-  void mostrarcaja(Punto3 minimo, Punto3 maximo) override {
-    cajas.push_back({minimo, maximo});
-  }
+  void mostrarcaja(Punto3 minimo, Punto3 maximo) override { cajas.push_back({minimo, maximo}); }
 
   ImagenesGrabadas& grabadas() { return imagenes_; }
 

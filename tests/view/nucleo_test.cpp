@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoVision{{"0", "1", "0"}, {1, 0, 0, 0, 0, -1, 0, 1, 0}},
                       // Within 0.01 of the y axis after normalising: the special rows.
                       CasoVision{{"0.005", "1", "0.005"}, {1, 0, 0, 0, 0, -1, 0.005f, 1, 0.005f}},
-                      CasoVision{{"0.02", "1", "0"}, {0, 0, -1, -0.9998f, 0.019996f, 0, 0.019996f, 0.9998f, 0}}));
+                      CasoVision{{"0.02", "1", "0"},
+                                 {0, 0, -1, -0.9998f, 0.019996f, 0, 0.019996f, 0.9998f, 0}}));
 
 TEST_F(NucleoTest, VectorDeVisionRechazaCamposVaciosYVectoresNulos) {
   struct Caso {

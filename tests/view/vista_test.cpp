@@ -13,8 +13,13 @@ TEST(Apantalla, TruncaHaciaCero) {
     float v;
     int tamano, pixel;
   };
-  for (Caso c : {Caso{10, 300, 160}, {20, 349, 194}, {-0.5f, 300, 149}, {-150.5f, 300, 0},
-                 {-151.5f, 300, -1}, {0, 301, 150}, {0.99f, 2, 1}}) {
+  for (Caso c : {Caso{10, 300, 160},
+                 {20, 349, 194},
+                 {-0.5f, 300, 149},
+                 {-150.5f, 300, 0},
+                 {-151.5f, 300, -1},
+                 {0, 301, 150},
+                 {0.99f, 2, 1}}) {
     EXPECT_EQ(apantalla(c.v, c.tamano), c.pixel) << c.v << " in " << c.tamano;
   }
 }
