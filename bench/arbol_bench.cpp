@@ -1,48 +1,10 @@
 // The BSP tree: building it over closed and random meshes, and painting a shaded frame.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "app/lienzoqimage.h"
 #include "hidden/sombreado.h"
 #include "mallas.h"
-
-// Bytes in use and their peak, counted for every allocation of this executable, so that a
-// benchmark can tell what an operation took beyond what it left behind. Counting costs two
-// relaxed atomic operations per allocation.
-namespace {
-std::atomic<long> enuso{0}, pico{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  void* p = std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
-  const long ahora = enuso.fetch_add(long(malloc_usable_size(p)), std::memory_order_relaxed) +
-                     long(malloc_usable_size(p));
-  long visto = pico.load(std::memory_order_relaxed);
-  while (ahora > visto && !pico.compare_exchange_weak(visto, ahora, std::memory_order_relaxed)) {
-  }
-  return p;
-}
-void* operator new[](std::size_t n) {
-  return operator new(n);
-}
-void operator delete(void* p) noexcept {
-  if (p) enuso.fetch_sub(long(malloc_usable_size(p)), std::memory_order_relaxed);
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  operator delete(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  operator delete(p);
-}
+#include "support/memoria.h"
 
 namespace vorlan {
 namespace {
@@ -63,13 +25,13 @@ void BM_Arbol(benchmark::State& estado, Generador generador) {
     Modelo m;
     banco::cargar(m, malla);
     Arbol arbol;
-    const long antes = enuso.load();
-    pico = antes;
+    const long antes = memoria::enuso();
+    memoria::empezarpico();
     estado.ResumeTiming();
     rehacerarbol(arbol, m, m.indicecaras());
     estado.PauseTiming();
-    picomb = double(pico.load() - antes) / (1 << 20);
-    retenidomb = double(enuso.load() - antes) / (1 << 20);
+    picomb = double(memoria::pico() - antes) / (1 << 20);
+    retenidomb = double(memoria::enuso() - antes) / (1 << 20);
     medidas = medirarbol(arbol);
     piezas = m.totalcaras() - m.numcaras();
     estado.ResumeTiming();

@@ -5,39 +5,12 @@
 #include <string>
 
 #include "model/modelo.h"
+#include "support/lienzonulo.h"
 #include "tools/raton.h"
 #include "view/vista.h"
 
 namespace vorlan {
 namespace {
-
-// Canvas and window pieces that do nothing, so that only the search is measured.
-class LienzoNulo : public Lienzo {
- public:
-  void colorpluma(Color) override {}
-  void modopluma(ModoPluma) override {}
-  void colorbrocha(Color) override {}
-  void rectangulo(int, int, int, int) override {}
-  void moverA(int, int) override {}
-  void lineaA(int, int) override {}
-  void poligono(std::span<const Pixel>) override {}
-  void polilinea(std::span<const Pixel>) override {}
-  Tamano tamano() const override { return {300, 349}; }
-  void redimensionar(Tamano) override {}
-};
-
-class ImagenesNulas : public Imagenes {
- public:
-  Tamano tamanoimagen1() const override { return {300, 349}; }
-  Lienzo& mapa() override { return lienzo_; }
-  void mostrarmapa() override {}
-  Lienzo& imagen1() override { return lienzo_; }
-  Lienzo& imagen2() override { return lienzo_; }
-  void repintarimagen2() override {}
-
- private:
-  LienzoNulo lienzo_;
-};
 
 class EntornoNulo : public EntornoRaton {
  public:
@@ -66,7 +39,7 @@ void BM_BuscarVertice(benchmark::State& state) {
   vista.altoimagen = 349;
   const PlanoDibujo plano;
   EstadoRaton estado;
-  ImagenesNulas imagenes;
+  prueba::ImagenesNulas imagenes({300, 349});
   EntornoNulo entorno;
   const ContextoRaton ctx{modelo, vista, plano, estado, 2, imagenes, entorno, '.'};
   for (auto _ : state) {
