@@ -37,10 +37,8 @@ TFormAcerca::TFormAcerca(QWidget* padre) : QDialog(padre) {
   imagen->setPixmap(dibujoacerca(97, 105));
   etiqueta(this, "Label1", "Vorlan Ver. 1.1", 144, 8, "Book Antiqua", QColor(0, 128, 128), true);
   etiqueta(this, "Label2", "Equipo de Vorlan", 120, 48, "MS Sans Serif", Qt::black, false);
-  etiqueta(this, "Label3", "Programa libre, sin garantía", 144, 72, "MS Sans Serif", Qt::blue,
-           false);
-  etiqueta(this, "Label4", "Modelador de poliedros en 3D", 144, 88, "MS Sans Serif", Qt::blue,
-           false);
+  etiqueta(this, "Label3", "Software libre", 144, 72, "MS Sans Serif", Qt::blue, false);
+  etiqueta(this, "Label4", "Modelador 3D", 144, 88, "MS Sans Serif", Qt::blue, false);
 }
 
 }  // namespace vorlan
