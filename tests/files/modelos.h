@@ -7,31 +7,15 @@
 #include <vector>
 
 #include "model/modelo.h"
+#include "support/caras.h"
 
 namespace vorlan::prueba {
-
-inline std::vector<float> items(const ListaReales& l) {
-  return {l.datos(), l.datos() + l.cuenta()};
-}
-inline std::vector<uint32_t> items(const ListaIndices& l) {
-  return {l.datos(), l.datos() + l.cuenta()};
-}
 
 // Bit patterns, so that -0 and 0 tell apart.
 inline std::vector<uint32_t> bits(const ListaReales& l) {
   std::vector<uint32_t> b;
   for (uint32_t k = 0; k < l.cuenta(); ++k) b.push_back(std::bit_cast<uint32_t>(l[k]));
   return b;
-}
-
-inline uint32_t agregarcara(Modelo& m, const std::vector<Punto3>& puntos, bool pieza = false) {
-  m.puntoscara.reiniciar();
-  for (const Punto3& p : puntos) {
-    m.puntoscara.agregar(p.x);
-    m.puntoscara.agregar(p.y);
-    m.puntoscara.agregar(p.z);
-  }
-  return m.agregarcara(pieza);
 }
 
 // The user's faces as their point offsets, in indicecaras order.

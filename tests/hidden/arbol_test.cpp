@@ -14,7 +14,7 @@
 namespace vorlan {
 namespace {
 
-using prueba::agregar;
+using prueba::agregarcara;
 using prueba::puntosde;
 using Puntos = std::vector<Punto3>;
 
@@ -23,7 +23,7 @@ using Puntos = std::vector<Punto3>;
 class Particion : public ::testing::Test {
  protected:
   void SetUp() override {
-    divisoria = agregar(m, {{0, 0, 0}, {0, 5, 0}, {0, 0, 5}});
+    divisoria = agregarcara(m, {{0, 0, 0}, {0, 5, 0}, {0, 0, 5}});
     ASSERT_EQ(prueba::normalde(m, divisoria), (Punto3{1, 0, 0}));
   }
   void partir(const std::vector<uint32_t>& lista) {
@@ -41,7 +41,7 @@ class Particion : public ::testing::Test {
 };
 
 TEST_F(Particion, CasoResueltoPartidoEnDosRectangulos) {
-  const uint32_t cuadrado = agregar(m, {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+  const uint32_t cuadrado = agregarcara(m, {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
   const uint32_t puntos = m.puntos().cuenta(), total = m.totalcaras();
   partir({cuadrado});
   EXPECT_EQ(piezas(delante), (std::vector<Puntos>{{{0, -1, 0}, {1, -1, 0}, {1, 1, 0}, {0, 1, 0}}}));
@@ -65,7 +65,7 @@ struct CasoEntero {
 class CarasEnteras : public Particion, public ::testing::WithParamInterface<CasoEntero> {};
 
 TEST_P(CarasEnteras, VanEnterasASuLado) {
-  const uint32_t cara = agregar(m, GetParam().puntos);
+  const uint32_t cara = agregarcara(m, GetParam().puntos);
   const uint32_t total = m.totalcaras();
   partir({cara});
   EXPECT_EQ(delante, GetParam().adelante ? std::vector<uint32_t>{cara} : std::vector<uint32_t>{});
@@ -105,7 +105,7 @@ struct CasoCortado {
 class CarasCortadas : public Particion, public ::testing::WithParamInterface<CasoCortado> {};
 
 TEST_P(CarasCortadas, PiezasEnElOrdenDeLaCara) {
-  const uint32_t cara = agregar(m, GetParam().puntos);
+  const uint32_t cara = agregarcara(m, GetParam().puntos);
   const uint32_t puntos = m.puntos().cuenta();
   partir({cara});
   EXPECT_EQ(piezas(delante), GetParam().delante);
@@ -174,10 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.nombre; });
 
 TEST_F(Particion, OrdenDeLaListaYPrimeraEntradaSaltada) {
-  const uint32_t a = agregar(m, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}});
-  const uint32_t b = agregar(m, {{-1, 0, 0}, {-2, 1, 0}, {-2, 0, 0}});
-  const uint32_t c = agregar(m, {{3, 0, 0}, {4, 0, 0}, {4, 1, 0}});
-  const uint32_t d = agregar(m, {{-3, 0, 0}, {-4, 1, 0}, {-4, 0, 0}});
+  const uint32_t a = agregarcara(m, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}});
+  const uint32_t b = agregarcara(m, {{-1, 0, 0}, {-2, 1, 0}, {-2, 0, 0}});
+  const uint32_t c = agregarcara(m, {{3, 0, 0}, {4, 0, 0}, {4, 1, 0}});
+  const uint32_t d = agregarcara(m, {{-3, 0, 0}, {-4, 1, 0}, {-4, 0, 0}});
   const std::vector<uint32_t> lista{divisoria, a, b, c, d};
   EXPECT_EQ(partircaras(m, divisoria, lista, true, delante, detras), divisoria);
   EXPECT_EQ(delante, (std::vector<uint32_t>{a, c}));
@@ -196,7 +196,7 @@ TEST_F(Particion, RegistroSinVerticesVaDetras) {
 // a number. Such a face has no side to be cut along: it goes to the back, whole.
 TEST_F(Particion, PuntoQueNoEsNumeroNoCuelga) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const uint32_t cara = agregar(m, {{-1, 0, 0}, {1, 0, 0}, {nan, 1, 0}, {1, 2, 0}, {-1, 2, 0}});
+  const uint32_t cara = agregarcara(m, {{-1, 0, 0}, {1, 0, 0}, {nan, 1, 0}, {1, 2, 0}, {-1, 2, 0}});
   const uint32_t total = m.totalcaras();
   partir({cara});
   EXPECT_EQ(detras, std::vector<uint32_t>{cara});
@@ -212,9 +212,9 @@ TEST(Corte, LejosDelOrigenUnaCaraConvexaDaDosPiezas) {
   for (int escena = 0; escena < 50; ++escena) {
     Modelo m;
     const float nx = u(azar), ny = u(azar);
-    const uint32_t divisoria = agregar(m, {{lejos, lejos, lejos},
-                                           {lejos + ny * 9, lejos - nx * 9, lejos},
-                                           {lejos, lejos, lejos + 9}});
+    const uint32_t divisoria = agregarcara(m, {{lejos, lejos, lejos},
+                                               {lejos + ny * 9, lejos - nx * 9, lejos},
+                                               {lejos, lejos, lejos + 9}});
     std::vector<uint32_t> lista;
     for (int i = 0; i < 20; ++i) {
       const int n = 3 + int(azar() % 8);
@@ -225,7 +225,7 @@ TEST(Corte, LejosDelOrigenUnaCaraConvexaDaDosPiezas) {
         p.push_back(
             {float(lejos + cx + r * std::cos(a)), float(lejos + cy + r * std::sin(a)), lejos});
       }
-      lista.push_back(agregar(m, p));
+      lista.push_back(agregarcara(m, p));
     }
     std::vector<uint32_t> delante, detras;
     partircaras(m, divisoria, lista, false, delante, detras);
@@ -254,11 +254,11 @@ struct Escenario {
   Modelo m;
   uint32_t s, p1, q1, p2, q2;
   Escenario() {
-    s = agregar(m, {{0, 0, 0}, {0, 5, 0}, {0, 0, 5}});
-    p1 = agregar(m, {{1, 0, 0}, {1, 0, 1}, {3, 0, 1}, {3, 0, 0}});
-    q1 = agregar(m, {{1, -1, 2}, {3, -1, 2}, {3, 1, 2}, {1, 1, 2}});
-    p2 = agregar(m, {{-3, 0, 0}, {-3, 0, 1}, {-1, 0, 1}, {-1, 0, 0}});
-    q2 = agregar(m, {{-3, -1, 2}, {-1, -1, 2}, {-1, 1, 2}, {-3, 1, 2}});
+    s = agregarcara(m, {{0, 0, 0}, {0, 5, 0}, {0, 0, 5}});
+    p1 = agregarcara(m, {{1, 0, 0}, {1, 0, 1}, {3, 0, 1}, {3, 0, 0}});
+    q1 = agregarcara(m, {{1, -1, 2}, {3, -1, 2}, {3, 1, 2}, {1, 1, 2}});
+    p2 = agregarcara(m, {{-3, 0, 0}, {-3, 0, 1}, {-1, 0, 1}, {-1, 0, 0}});
+    q2 = agregarcara(m, {{-3, -1, 2}, {-1, -1, 2}, {-1, 1, 2}, {-3, 1, 2}});
   }
 };
 
@@ -303,7 +303,7 @@ void reticula(Modelo& m, unsigned semilla, int caras) {
       if (e == 2) q = {q.y, q.z, q.x};
     }
     if (signo(azar)) std::reverse(p.begin(), p.end());
-    agregar(m, p);
+    agregarcara(m, p);
   }
 }
 
@@ -329,8 +329,8 @@ void esfera(Modelo& m, float radio, Punto3 centro, uint32_t filas, uint32_t colu
   };
   for (uint32_t i = 0; i < filas; ++i)
     for (uint32_t j = 0; j < columnas; ++j) {
-      if (i + 1 < filas) agregar(m, {v(i, j), v(i + 1, j + 1), v(i + 1, j)});
-      if (i > 0) agregar(m, {v(i, j), v(i, j + 1), v(i + 1, j + 1)});
+      if (i + 1 < filas) agregarcara(m, {v(i, j), v(i + 1, j + 1), v(i + 1, j)});
+      if (i > 0) agregarcara(m, {v(i, j), v(i, j + 1), v(i + 1, j + 1)});
     }
 }
 
@@ -389,14 +389,14 @@ TEST(Arbol, UnaCaraDistintaEntreMuchasDetras) {
   for (bool cruza : {false, true})
     for (uint32_t p : {1u, 63u, 64u, 127u, 128u, 129u, 191u, 192u, 200u}) {
       auto hacer = [&](Modelo& m) {
-        agregar(m, prueba::cuadrado(0, 0, 0, 10, true));
+        agregarcara(m, prueba::cuadrado(0, 0, 0, 10, true));
         for (uint32_t i = 1; i <= 200; ++i)
           if (i != p)
-            agregar(m, prueba::cuadrado(float(i % 7), 0, float(i), 10, true));
+            agregarcara(m, prueba::cuadrado(float(i % 7), 0, float(i), 10, true));
           else if (cruza)
-            agregar(m, {{0, 0, -1}, {0, 10, -1}, {0, 10, 1}, {0, 0, 1}});
+            agregarcara(m, {{0, 0, -1}, {0, 10, -1}, {0, 10, 1}, {0, 0, 1}});
           else
-            agregar(m, prueba::cuadrado(0, 0, -1, 10, true));
+            agregarcara(m, prueba::cuadrado(0, 0, -1, 10, true));
       };
       Modelo m1, m2;
       hacer(m1);
@@ -412,7 +412,7 @@ TEST(Arbol, UnaCaraDistintaEntreMuchasDetras) {
 
 TEST(Arbol, UnaCaraEsUnNodoSinHijos) {
   Modelo m;
-  const uint32_t c = agregar(m, prueba::cuadrado(0, 0, 0, 10, false));
+  const uint32_t c = agregarcara(m, prueba::cuadrado(0, 0, 0, 10, false));
   Arbol a;
   rehacerarbol(a, m, m.indicecaras());
   EXPECT_EQ(forma(a.raiz()), (Forma{c, {}, {}}));
@@ -420,8 +420,8 @@ TEST(Arbol, UnaCaraEsUnNodoSinHijos) {
 
 TEST(Arbol, CasoResueltoPorRehacerarbol) {
   Modelo m;
-  const uint32_t s = agregar(m, {{0, 0, 0}, {0, 5, 0}, {0, 0, 5}});
-  const uint32_t c = agregar(m, {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+  const uint32_t s = agregarcara(m, {{0, 0, 0}, {0, 5, 0}, {0, 0, 5}});
+  const uint32_t c = agregarcara(m, {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
   Arbol a;
   rehacerarbol(a, m, m.indicecaras());
   const uint32_t pa = c + 6, pb = pa + 6;
@@ -466,7 +466,7 @@ TEST(Arbol, InsertarNoCortaLasCarasDelArbol) {
 uint32_t agregarfila(Modelo& m, uint32_t n, float desde = 0) {
   uint32_t ultima = 0;
   for (uint32_t i = 0; i < n; ++i)
-    ultima = agregar(m, prueba::cuadrado(float(i % 50), 0, desde - float(i), 10, true));
+    ultima = agregarcara(m, prueba::cuadrado(float(i % 50), 0, desde - float(i), 10, true));
   return ultima;
 }
 
@@ -504,8 +504,8 @@ TEST(Arbol, RegistroSinVertices) {
   Modelo m;
   m.puntoscara.reiniciar();
   const uint32_t vacia = m.agregarcara(false);
-  const uint32_t c = agregar(m, prueba::cuadrado(0, 0, 0, 10, true));
-  const uint32_t d = agregar(m, prueba::cuadrado(0, 0, -1, 10, true));
+  const uint32_t c = agregarcara(m, prueba::cuadrado(0, 0, 0, 10, true));
+  const uint32_t d = agregarcara(m, prueba::cuadrado(0, 0, -1, 10, true));
   Arbol a;
   rehacerarbol(a, m, m.indicecaras());
   EXPECT_EQ(forma(a.raiz()), (Forma{vacia, {}, {{c, {{d, {}, {}}}, {}}}}));

@@ -18,7 +18,7 @@ TEST(Asignaciones, PintarUnFotogramaNoPideMemoria) {
   Modelo m;
   for (int i = 0; i < 2000; ++i) {
     const float f = float(i % 40), g = float(i / 40);
-    prueba::agregar(m, {{f, g, 2 * f}, {f + 1, g, f}, {f, g + 1, g}});
+    prueba::agregarcara(m, {{f, g, 2 * f}, {f + 1, g, f}, {f, g + 1, g}});
   }
   Arbol arbol;
   rehacerarbol(arbol, m, m.indicecaras());
@@ -62,7 +62,7 @@ TEST(Asignaciones, ConstruirUnaCadenaPideMemoriaLineal) {
     Modelo m;
     constexpr int n = 20'000;
     for (int i = 0; i < n; ++i)
-      prueba::agregar(m, prueba::cuadrado(0, 0, haciadelante ? -float(i) : float(i), 10, true));
+      prueba::agregarcara(m, prueba::cuadrado(0, 0, haciadelante ? -float(i) : float(i), 10, true));
     EXPECT_LT(temporalporcara(m), 100) << haciadelante;
   }
 }

@@ -32,7 +32,7 @@ TEST(Cadena, DoscientasMilCarasEnFila) {
   Modelo m;
   // Squares at z = 0, −1, −2, … facing the viewer: each normal points to the next one.
   for (uint32_t i = 0; i < n; ++i)
-    prueba::agregar(m, prueba::cuadrado(float(i % 100), 0, -float(i), 10, true));
+    prueba::agregarcara(m, prueba::cuadrado(float(i % 100), 0, -float(i), 10, true));
   Arbol arbol;
   rehacerarbol(arbol, m, m.indicecaras());
   EXPECT_EQ(medirarbol(arbol), (MedidasArbol{n, n}));
@@ -58,8 +58,8 @@ TEST(Cadena, DoscientasMilCarasEnFila) {
   EXPECT_EQ(cara.visibles.back(), m.indicecaras().back());
 
   // One square in front of them all ends the chain; one behind the first hangs behind it.
-  const uint32_t lejos = prueba::agregar(m, prueba::cuadrado(0, 0, -float(n), 10, true));
-  const uint32_t cerca = prueba::agregar(m, prueba::cuadrado(0, 0, 1, 10, true));
+  const uint32_t lejos = prueba::agregarcara(m, prueba::cuadrado(0, 0, -float(n), 10, true));
+  const uint32_t cerca = prueba::agregarcara(m, prueba::cuadrado(0, 0, 1, 10, true));
   insertarcaras(arbol, m, std::vector<uint32_t>{lejos, cerca});
   EXPECT_EQ(medirarbol(arbol), (MedidasArbol{n + 2, n + 1}));
   ASSERT_NE(arbol.raiz()->detras, nullptr);

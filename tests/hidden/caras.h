@@ -8,19 +8,9 @@
 
 #include "model/modelo.h"
 #include "model/punto3.h"
+#include "support/caras.h"
 
 namespace vorlan::prueba {
-
-// Adds a face of the user's with these points, in order; returns its face number.
-inline uint32_t agregar(Modelo& m, const std::vector<Punto3>& puntos) {
-  m.puntoscara.reiniciar();
-  for (const Punto3& p : puntos) {
-    m.puntoscara.agregar(p.x);
-    m.puntoscara.agregar(p.y);
-    m.puntoscara.agregar(p.z);
-  }
-  return m.agregarcara(false);
-}
 
 // The points of a face record, in record order.
 inline std::vector<Punto3> puntosde(const Modelo& m, uint32_t cara) {

@@ -103,7 +103,7 @@ class Visibles : public ::testing::TestWithParam<CasoVisibles> {};
 
 TEST_P(Visibles, SeListaDondeLaCaraMiraALaCaraDelCubo) {
   Modelo m;
-  const uint32_t c = prueba::agregar(m, GetParam().cara);
+  const uint32_t c = prueba::agregarcara(m, GetParam().cara);
   ASSERT_EQ(prueba::normalde(m, c), GetParam().normal);
   Arbol arbol;
   rehacerarbol(arbol, m, m.indicecaras());
@@ -136,8 +136,8 @@ TEST(Cubo, VisiblesDeAtrasAdelanteVistoDesdeLaCara) {
   for (bool lejanaprimero : {true, false}) {
     Modelo m;
     const auto z0 = prueba::cuadrado(0, 0, 0, 10, false), z5 = prueba::cuadrado(0, 0, 5, 10, false);
-    const uint32_t a = prueba::agregar(m, lejanaprimero ? z0 : z5);
-    const uint32_t b = prueba::agregar(m, lejanaprimero ? z5 : z0);
+    const uint32_t a = prueba::agregarcara(m, lejanaprimero ? z0 : z5);
+    const uint32_t b = prueba::agregarcara(m, lejanaprimero ? z5 : z0);
     Arbol arbol;
     rehacerarbol(arbol, m, m.indicecaras());
     CuboVistas cubo;
@@ -157,12 +157,12 @@ struct Caja {
   CuboVistas cubo;
   Vista vista;
   Caja() {
-    prueba::agregar(m, prueba::cuadrado(0, 0, 0, 10, true));
-    prueba::agregar(m, prueba::cuadrado(0, 0, 10, 10, false));
-    prueba::agregar(m, {{0, 0, 0}, {0, 0, 10}, {0, 10, 10}, {0, 10, 0}});
-    prueba::agregar(m, {{10, 0, 0}, {10, 10, 0}, {10, 10, 10}, {10, 0, 10}});
-    prueba::agregar(m, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}});
-    prueba::agregar(m, {{0, 10, 0}, {0, 10, 10}, {10, 10, 10}, {10, 10, 0}});
+    prueba::agregarcara(m, prueba::cuadrado(0, 0, 0, 10, true));
+    prueba::agregarcara(m, prueba::cuadrado(0, 0, 10, 10, false));
+    prueba::agregarcara(m, {{0, 0, 0}, {0, 0, 10}, {0, 10, 10}, {0, 10, 0}});
+    prueba::agregarcara(m, {{10, 0, 0}, {10, 10, 0}, {10, 10, 10}, {10, 0, 10}});
+    prueba::agregarcara(m, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}});
+    prueba::agregarcara(m, {{0, 10, 0}, {0, 10, 10}, {10, 10, 10}, {10, 10, 0}});
     rehacerarbol(arbol, m, m.indicecaras());
     calcularcaja(cubo, m);
     construircubo(cubo, m, arbol);
@@ -287,7 +287,7 @@ TEST(Cubo, ReiniciarVaciaLasCarasYGuardaLasDirecciones) {
 // do not hold, was drawn from past the end of them.
 TEST(Cubo, CaraSinProyeccionNoSeDibuja) {
   Caja c;
-  const uint32_t nueva = prueba::agregar(c.m, prueba::cuadrado(20, 20, 20, 5, false));
+  const uint32_t nueva = prueba::agregarcara(c.m, prueba::cuadrado(20, 20, 20, 5, false));
   insertarcaras(c.arbol, c.m, std::vector<uint32_t>{nueva});
   CaraCubo& arriba = c.cubo.cubovistas[1];
   ordenarcaras(arriba, c.m, c.arbol.raiz());

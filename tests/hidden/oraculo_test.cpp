@@ -72,7 +72,7 @@ void escena(Modelo& m, std::mt19937& azar, bool secortan) {
     });
     if (secortan || !choca) {
       puestas.push_back(e);
-      prueba::agregar(m, poligono(azar, e));
+      prueba::agregarcara(m, poligono(azar, e));
     }
   }
 }

@@ -31,7 +31,7 @@ class ColorDeCara : public ::testing::TestWithParam<CasoColor> {};
 
 TEST_P(ColorDeCara, PlumaYBrochaEnRojo) {
   Modelo m;
-  const uint32_t c = prueba::agregar(m, prueba::cuadrado(0, 0, 0, 10, true));
+  const uint32_t c = prueba::agregarcara(m, prueba::cuadrado(0, 0, 0, 10, true));
   Vista v = vistaidentidad(m);
   v.normalesvista.fijarfin(2);  // the view normal's z, as a turned view would leave it
   v.normalesvista.agregar(GetParam().nz);
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Sombreado, ColorDeCara,
 
 TEST(Sombreado, PixelesDeLosPuntosDeVista) {
   Modelo m;
-  const uint32_t c = prueba::agregar(m, {{10, 20, 30}, {10, 40, 30}, {-0.5f, 40, 30}});
+  const uint32_t c = prueba::agregarcara(m, {{10, 20, 30}, {10, 40, 30}, {-0.5f, 40, 30}});
   const Vista v = vistaidentidad(m);
   LienzoGrabado lienzo;
   pintarcara(m, v, lienzo, false, c);
@@ -65,9 +65,9 @@ TEST(Sombreado, PixelesDeLosPuntosDeVista) {
 // One face towards the viewer, one away from it, one edge-on.
 TEST(Sombreado, SoloSePintanLasCarasVueltasAlObservador) {
   Modelo m;
-  const uint32_t hacia = prueba::agregar(m, prueba::cuadrado(0, 0, 0, 10, true));
-  prueba::agregar(m, prueba::cuadrado(0, 0, 5, 10, false));
-  prueba::agregar(m, {{0, 0, 10}, {0, 10, 10}, {0, 10, 20}, {0, 0, 20}});
+  const uint32_t hacia = prueba::agregarcara(m, prueba::cuadrado(0, 0, 0, 10, true));
+  prueba::agregarcara(m, prueba::cuadrado(0, 0, 5, 10, false));
+  prueba::agregarcara(m, {{0, 0, 10}, {0, 10, 10}, {0, 10, 20}, {0, 0, 20}});
   Arbol arbol;
   rehacerarbol(arbol, m, m.indicecaras());
   const Vista v = vistaidentidad(m);
@@ -91,9 +91,9 @@ TEST(Sombreado, LaMasCercanaSePintaUltima) {
     Modelo m;
     const auto lejana = prueba::cuadrado(0, 0, 50, 40, true);
     const auto cercana = prueba::cuadrado(10, 10, 0, 10, true);
-    if (lejanaprimero) prueba::agregar(m, lejana);
-    prueba::agregar(m, cercana);
-    if (!lejanaprimero) prueba::agregar(m, lejana);
+    if (lejanaprimero) prueba::agregarcara(m, lejana);
+    prueba::agregarcara(m, cercana);
+    if (!lejanaprimero) prueba::agregarcara(m, lejana);
     Arbol arbol;
     rehacerarbol(arbol, m, m.indicecaras());
     const Vista v = vistaidentidad(m);
@@ -109,9 +109,9 @@ TEST(Sombreado, LaMasCercanaSePintaUltima) {
 // test read past the end of the view normals.
 TEST(Sombreado, CaraSinNormalDeVistaNoSeVe) {
   Modelo m;
-  prueba::agregar(m, prueba::cuadrado(0, 0, 0, 10, true));
+  prueba::agregarcara(m, prueba::cuadrado(0, 0, 0, 10, true));
   const Vista v = vistaidentidad(m);
-  const uint32_t nueva = prueba::agregar(m, prueba::cuadrado(0, 0, 5, 10, true));
+  const uint32_t nueva = prueba::agregarcara(m, prueba::cuadrado(0, 0, 5, 10, true));
   EXPECT_FALSE(caravisible(m, v, nueva));
 }
 

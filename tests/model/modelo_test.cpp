@@ -6,25 +6,12 @@
 #include <vector>
 
 #include "model/modelo.h"
+#include "support/caras.h"
 
 namespace vorlan {
 namespace {
 
-std::vector<float> items(const ListaReales& l) {
-  return {l.datos(), l.datos() + l.cuenta()};
-}
-std::vector<uint32_t> items(const ListaIndices& l) {
-  return {l.datos(), l.datos() + l.cuenta()};
-}
-
-void ponercara(Modelo& m, const std::vector<Punto3>& puntos) {
-  m.puntoscara.reiniciar();
-  for (const Punto3& p : puntos) {
-    m.puntoscara.agregar(p.x);
-    m.puntoscara.agregar(p.y);
-    m.puntoscara.agregar(p.z);
-  }
-}
+using prueba::items;
 
 Punto3 normal(const Modelo& m, uint32_t cara) {
   const uint32_t o = m.caras()[cara + 1];
@@ -73,7 +60,7 @@ class CaraTest : public ::testing::TestWithParam<CasoCara> {};
 TEST_P(CaraTest, EligeLaEsquinaYCalculaLaNormal) {
   const CasoCara& c = GetParam();
   Modelo m;
-  ponercara(m, c.puntos);
+  prueba::ponerpuntoscara(m, c.puntos);
   const Esquina e = elegirvertices(m.puntoscara);
   EXPECT_EQ(e.anterior, c.esquina.anterior);
   EXPECT_EQ(e.elegido, c.esquina.elegido);
@@ -106,12 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Agregarcara, RegistroYVerticesCompartidos) {
   Modelo m;
-  ponercara(m, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+  prueba::ponerpuntoscara(m, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
   EXPECT_EQ(m.agregarcara(false), 0u);
   EXPECT_EQ(items(m.caras()), (std::vector<uint32_t>{4, 0, 0, 3, 6, 9}));
   // The second face shares an edge: only its two new vertices are stored, its record
   // starts at k + 2 = 6 and its normal at offset 3.
-  ponercara(m, {{10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}});
+  prueba::ponerpuntoscara(m, {{10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}});
   EXPECT_EQ(m.agregarcara(false), 6u);
   EXPECT_EQ(m.puntos().cuenta(), 18u);
   EXPECT_EQ(m.caras()[7], 3u);
@@ -121,7 +108,7 @@ TEST(Agregarcara, RegistroYVerticesCompartidos) {
 
 TEST(Agregarcara, UnaPiezaCuentaEnTotalcarasPeroNoEnIndicecaras) {
   Modelo m;
-  ponercara(m, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
+  prueba::ponerpuntoscara(m, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
   m.agregarcara(false);
   m.agregarcara(true);
   EXPECT_EQ(m.numcaras(), 1u);
@@ -140,7 +127,7 @@ TEST(Agregarcara, SinNormalUtilGuardaLaNormalCero) {
         Caso{"alineados", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}},
         Caso{"coincidentes", {{3, 3, 3}, {3, 3, 3}, {3, 3, 3}}}, Caso{"vacia", {}}}) {
     Modelo m;
-    ponercara(m, c.puntos);
+    prueba::ponerpuntoscara(m, c.puntos);
     const uint32_t cara = m.agregarcara(false);
     EXPECT_EQ(normal(m, cara), (Punto3{0, 0, 0})) << c.nombre;
     EXPECT_EQ(m.caras()[cara], c.puntos.size()) << c.nombre;
@@ -150,10 +137,10 @@ TEST(Agregarcara, SinNormalUtilGuardaLaNormalCero) {
 TEST(Normaldecara, NoDependeDeLasUnidadesDelModelo) {
   // A right triangle with legs of 0.03 has |N| = 0.0009: small, but a proper face.
   Modelo m;
-  ponercara(m, {{0, 0, 0}, {0.03f, 0, 0}, {0, 0.03f, 0}});
+  prueba::ponerpuntoscara(m, {{0, 0, 0}, {0.03f, 0, 0}, {0, 0.03f, 0}});
   EXPECT_TRUE(normaldecara(m.puntoscara).util);
   // A sliver whose corner is off the line by one part in ten million is not.
-  ponercara(m, {{0, 0, 0}, {1000, 0, 0}, {2000, 0.0001f, 0}});
+  prueba::ponerpuntoscara(m, {{0, 0, 0}, {1000, 0, 0}, {2000, 0.0001f, 0}});
   EXPECT_FALSE(normaldecara(m.puntoscara).util);
 }
 
