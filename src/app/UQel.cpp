@@ -450,8 +450,10 @@ Tamano TForm1::tamanoimagen1() const {
 }
 
 void TForm1::mostrarmapa() {
+  // The control paints once the command is over, so the marker drawn over the picture
+  // next shows in the same frame and never flickers during a drag.
   Image1->lienzo().asignar(mapa_.imagen());
-  Image1->repaint();
+  Image1->update();
 }
 
 Lienzo& TForm1::imagen1() {

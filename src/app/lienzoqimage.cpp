@@ -1,21 +1,15 @@
-// The QImage canvas: integer line raster with pen modes, QPainter polygons.
+// The QImage canvas: integer line raster, scanline polygon fill, pen modes as pixel ops.
 #include "app/lienzoqimage.h"
 
-#include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vorlan {
 
 namespace {
 
-QColor qcolor(Color c) {
-  return QColor(c.r, c.g, c.b);
-}
-
-uint32_t rgb(Color c) {
-  return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
-}
+uint32_t rgb(Color c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
 
 void combinar(uint32_t* p, uint32_t color, ModoPluma modo) {
   switch (modo) {
@@ -37,78 +31,46 @@ LienzoQImage::LienzoQImage(Tamano t) : imagen_(t.ancho, t.alto, QImage::Format_R
   imagen_.fill(Qt::white);
 }
 
-LienzoQImage::~LienzoQImage() {
-  cerrar();
-}
+void LienzoQImage::colorpluma(Color c) { pluma_ = c; }
+void LienzoQImage::modopluma(ModoPluma m) { modo_ = m; }
+void LienzoQImage::colorbrocha(Color c) { brocha_ = c; }
 
-QPainter& LienzoQImage::pintor() {
-  if (!pintor_) {
-    pintor_ = std::make_unique<QPainter>(&imagen_);
-    pintor_->setRenderHint(QPainter::Antialiasing, false);
+void LienzoQImage::tramo(int y, int x0, int x1, Color c) {
+  auto* fila = reinterpret_cast<uint32_t*>(imagen_.scanLine(y));
+  if (modo_ == ModoPluma::copia) {
+    std::fill(fila + x0, fila + x1, 0xff000000u | rgb(c));
+    return;
   }
-  QPen pen(qcolor(pluma_), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  pen.setCosmetic(true);
-  pintor_->setPen(pen);
-  pintor_->setBrush(qcolor(brocha_));
-  return *pintor_;
-}
-
-void LienzoQImage::cerrar() {
-  pintor_.reset();
-}
-
-void LienzoQImage::aplicar(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height()) return;
-  combinar(reinterpret_cast<uint32_t*>(imagen_.scanLine(y)) + x, rgb(c), modo_);
-}
-
-void LienzoQImage::colorpluma(Color c) {
-  pluma_ = c;
-}
-void LienzoQImage::modopluma(ModoPluma m) {
-  modo_ = m;
-}
-void LienzoQImage::colorbrocha(Color c) {
-  brocha_ = c;
+  for (int x = x0; x < x1; ++x) combinar(fila + x, rgb(c), modo_);
 }
 
 void LienzoQImage::rectangulo(int x1, int y1, int x2, int y2) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  if (x2 - x1 < 1 || y2 - y1 < 1 || imagen_.isNull()) return;
-  cerrar();
   const int x0 = std::max(x1, 0), xf = std::min(x2, imagen_.width());
   const int y0 = std::max(y1, 0), yf = std::min(y2, imagen_.height());
   if (x0 >= xf || y0 >= yf) return;
-  if (modo_ == ModoPluma::copia) {
-    // The common case, the background of every frame: whole rows at a time.
-    for (int y = y0; y < yf; ++y) {
-      auto* fila = reinterpret_cast<uint32_t*>(imagen_.scanLine(y));
-      const bool bordey = y == y1 || y == y2 - 1;
-      std::fill(fila + x0, fila + xf, 0xff000000u | rgb(bordey ? pluma_ : brocha_));
-      if (x1 == x0) fila[x1] = 0xff000000u | rgb(pluma_);
-      if (x2 == xf) fila[x2 - 1] = 0xff000000u | rgb(pluma_);
-    }
-    return;
-  }
   for (int y = y0; y < yf; ++y) {
-    const bool bordey = y == y1 || y == y2 - 1;
-    for (int x = x0; x < xf; ++x)
-      aplicar(x, y, bordey || x == x1 || x == x2 - 1 ? pluma_ : brocha_);
+    if (y == y1 || y == y2 - 1) {
+      tramo(y, x0, xf, pluma_);
+      continue;
+    }
+    // The border's two pixels of this row with the pen, the inside with the brush.
+    const int dentro0 = std::max(x1 + 1, x0), dentro1 = std::min(x2 - 1, xf);
+    if (x1 == x0) tramo(y, x1, x1 + 1, pluma_);
+    if (dentro0 < dentro1) tramo(y, dentro0, dentro1, brocha_);
+    if (x2 == xf && x2 - 1 > x1) tramo(y, x2 - 1, x2, pluma_);
   }
 }
 
-void LienzoQImage::moverA(int x, int y) {
-  posicion_ = {x, y};
-}
+void LienzoQImage::moverA(int x, int y) { posicion_ = {x, y}; }
 
 void LienzoQImage::lineaA(int x, int y) {
   const Pixel a = posicion_;
   posicion_ = {x, y};
   if (imagen_.isNull()) return;
-  cerrar();
-  // Every pixel of the line is worked out from its own step k, with exact integer
-  // rounding, so that only the steps inside the picture need to be visited.
+  // Every pixel of the line is worked out from its step k, with exact integer rounding,
+  // so that only the steps inside the picture need to be visited.
   const long dx = long{x} - a.x, dy = long{y} - a.y;
   const bool enx = std::labs(dx) >= std::labs(dy);
   const long largo = enx ? std::labs(dx) : std::labs(dy);
@@ -135,8 +97,7 @@ void LienzoQImage::lineaA(int x, int y) {
   for (long k = kmin; k < kmax; ++k) {
     const long px = enx ? a.x + sx * k : a.x + sx * menor;
     const long py = enx ? a.y + sy * menor : a.y + sy * k;
-    if (px >= 0 && py >= 0 && px < ancho && py < alto)
-      combinar(base + py * paso + px, color, modo_);
+    if (px >= 0 && py >= 0 && px < ancho && py < alto) combinar(base + py * paso + px, color, modo_);
     resto += 2 * corto;
     if (resto >= 2 * largo) {
       resto -= 2 * largo;
@@ -145,14 +106,40 @@ void LienzoQImage::lineaA(int x, int y) {
   }
 }
 
+void LienzoQImage::rellenar(std::span<const Pixel> puntos) {
+  const auto [bajo, alto] = std::minmax_element(
+      puntos.begin(), puntos.end(), [](Pixel a, Pixel b) { return a.y < b.y; });
+  const int y0 = std::max(bajo->y, 0), y1 = std::min(alto->y, imagen_.height() - 1);
+  const double ancho = imagen_.width();
+  for (int y = y0; y <= y1; ++y) {
+    const double centro = y + 0.5;
+    cortes_.clear();
+    for (size_t i = 0, j = puntos.size() - 1; i < puntos.size(); j = i++) {
+      const Pixel a = puntos[j], b = puntos[i];
+      if ((a.y <= centro) != (b.y <= centro))
+        cortes_.push_back(a.x + (centro - a.y) * (b.x - a.x) / double(b.y - a.y));
+    }
+    std::sort(cortes_.begin(), cortes_.end());
+    // Pixel x is inside when its centre x + 0.5 lies in [entrada, salida).
+    for (size_t k = 0; k + 1 < cortes_.size(); k += 2) {
+      const int x0 = int(std::clamp(std::ceil(cortes_[k] - 0.5), 0.0, ancho));
+      const int x1 = int(std::clamp(std::ceil(cortes_[k + 1] - 0.5), 0.0, ancho));
+      if (x0 < x1) tramo(y, x0, x1, brocha_);
+    }
+  }
+}
+
 void LienzoQImage::poligono(std::span<const Pixel> puntos) {
   if (puntos.empty() || imagen_.isNull()) return;
-  QPolygon p(static_cast<int>(puntos.size()));
-  for (size_t i = 0; i < puntos.size(); ++i)
-    p.setPoint(static_cast<int>(i), puntos[i].x, puntos[i].y);
-  QPainter& pintor = this->pintor();
-  pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  pintor.drawPolygon(p, Qt::OddEvenFill);
+  rellenar(puntos);
+  // The closed outline: each side leaves out its end pixel, the start of the next side.
+  moverA(puntos.back().x, puntos.back().y);
+  for (const Pixel& p : puntos) lineaA(p.x, p.y);
+  if (puntos.size() == 1) {
+    const Pixel p = puntos[0];
+    if (p.x >= 0 && p.y >= 0 && p.x < imagen_.width() && p.y < imagen_.height())
+      tramo(p.y, p.x, p.x + 1, pluma_);
+  }
 }
 
 void LienzoQImage::polilinea(std::span<const Pixel> puntos) {
@@ -161,24 +148,15 @@ void LienzoQImage::polilinea(std::span<const Pixel> puntos) {
   for (size_t i = 1; i < puntos.size(); ++i) lineaA(puntos[i].x, puntos[i].y);
 }
 
-Tamano LienzoQImage::tamano() const {
-  return {imagen_.width(), imagen_.height()};
-}
+Tamano LienzoQImage::tamano() const { return {imagen_.width(), imagen_.height()}; }
 
 void LienzoQImage::redimensionar(Tamano t) {
   if (t == tamano()) return;
-  cerrar();
   imagen_ = QImage(t.ancho, t.alto, QImage::Format_RGB32);
   imagen_.fill(Qt::white);
 }
 
-const QImage& LienzoQImage::imagen() {
-  cerrar();
-  return imagen_;
-}
-
 void LienzoQImage::asignar(const QImage& otra) {
-  cerrar();
   imagen_ = otra.convertToFormat(QImage::Format_RGB32);
   pluma_ = negro;
   brocha_ = blanco;

@@ -1,22 +1,19 @@
-// The canvas interface backed by a QImage: own line raster, QPainter for polygons.
+// The canvas interface backed by a QImage, painted pixel by pixel.
 #pragma once
 
 #include <QImage>
-#include <QPainter>
-#include <memory>
+#include <vector>
 
 #include "view/lienzo.h"
 
 namespace vorlan {
 
-// Lines and rectangles are set pixel by pixel, so that a line never paints its end
-// pixel whatever its direction and the exclusive-or modes invert exactly the pixels a
-// second drawing restores. Filled polygons go through a QPainter, which stays open
-// between polygons so that a frame of many faces costs one painter.
+// Lines, rectangles and polygons are set pixel by pixel: a line never paints its end
+// pixel whatever its direction, the exclusive-or modes invert exactly the pixels a second
+// drawing restores, and a frame of many small faces costs little per face.
 class LienzoQImage final : public Lienzo {
  public:
   explicit LienzoQImage(Tamano t = {});
-  ~LienzoQImage() override;
 
   void colorpluma(Color c) override;
   void modopluma(ModoPluma m) override;
@@ -30,23 +27,23 @@ class LienzoQImage final : public Lienzo {
   void redimensionar(Tamano t) override;
 
   // The picture as painted so far.
-  const QImage& imagen();
+  const QImage& imagen() const { return imagen_; }
   // Replaces the picture by a copy of another and starts afresh: black pen, copy mode,
   // white brush, pen position at the origin.
   void asignar(const QImage& otra);
 
  private:
-  QPainter& pintor();
-  void cerrar();
-  // Combines colour c into pixel (x, y) by the pen mode; outside the picture, nothing.
-  void aplicar(int x, int y, Color c);
+  // Pixels x0 … x1 − 1 of row y, already inside the picture, combined with colour c.
+  void tramo(int y, int x0, int x1, Color c);
+  // The inside of a polygon by the even-odd rule: the pixels whose centres it holds.
+  void rellenar(std::span<const Pixel> puntos);
 
   QImage imagen_;
-  std::unique_ptr<QPainter> pintor_;
   Color pluma_ = negro;
   Color brocha_ = blanco;
   ModoPluma modo_ = ModoPluma::copia;
   Pixel posicion_;
+  std::vector<double> cortes_;  // one row's crossings, kept between polygons
 };
 
 }  // namespace vorlan
