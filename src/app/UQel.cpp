@@ -82,6 +82,7 @@ TForm1::TForm1() : nucleo_(*this) {
   crearmenus();
   ordentabulacion();
   conectar();
+  conectarraton();
   nucleo_.escena.colorfondo = [c = palette().color(QPalette::Button)] {
     return Color{uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())};
   }();
@@ -291,8 +292,6 @@ void TForm1::conectar() {
       nucleo_.dibujar2();
     });
   });
-  connect(ChBligar, &QCheckBox::toggled, this,
-          [this](bool marcado) { nucleo_.escena.ligar = marcado; });
   connect(Nuevo1, &QAction::triggered, this, [this] { ejecutar([&] { nucleo_.NuevoClick(); }); });
   connect(Botonvision, &QPushButton::clicked, this, [this] {
     ejecutar([&] {
@@ -306,6 +305,15 @@ void TForm1::conectar() {
           {Edit8->text().toStdString(), Edit9->text().toStdString(), Edit10->text().toStdString()});
     });
   });
+  connect(Vistas1, &QAction::triggered, this, [this] { ejecutar([&] { Formvistas->exec(); }); });
+  connect(acerca1, &QAction::triggered, this, [this] { FormAcerca->exec(); });
+  connect(Planodibujo1, &QAction::triggered, this, [this] { Formplano->show(); });
+  connect(PlanodeCorte1, &QAction::triggered, this, [this] { Formplanocorte->show(); });
+  connect(TBcilindro, &QAction::triggered, this, [this] { Formcilindro->show(); });
+  connect(TBcono, &QAction::triggered, this, [this] { Formcono->show(); });
+}
+
+void TForm1::conectarraton() {
   auto boton = [](Qt::MouseButton b) -> std::optional<Boton> {
     switch (b) {
       case Qt::LeftButton:
@@ -325,12 +333,6 @@ void TForm1::conectar() {
   Image1->alsoltar = [this, boton](Qt::MouseButton b, QPoint p) {
     if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseUp(*cual, p.x(), p.y()); });
   };
-  connect(Vistas1, &QAction::triggered, this, [this] { ejecutar([&] { Formvistas->exec(); }); });
-  connect(acerca1, &QAction::triggered, this, [this] { FormAcerca->exec(); });
-  connect(Planodibujo1, &QAction::triggered, this, [this] { Formplano->show(); });
-  connect(PlanodeCorte1, &QAction::triggered, this, [this] { Formplanocorte->show(); });
-  connect(TBcilindro, &QAction::triggered, this, [this] { Formcilindro->show(); });
-  connect(TBcono, &QAction::triggered, this, [this] { Formcono->show(); });
 }
 
 void TForm1::ejecutar(const std::function<void()>& comando) {

@@ -70,6 +70,8 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void crearmenus();
   void ordentabulacion();
   void conectar();
+  // The main view's mouse events go to the core as pixel positions.
+  void conectarraton();
 
   // Handlers of the controls.
   void BotonlineaClick();

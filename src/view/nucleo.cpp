@@ -27,6 +27,8 @@ void Nucleo::dibujar2() {
   v.altoimagen = t.alto;
   Lienzo& mapa = imagenes.mapa();
   mapa.redimensionar(t);
+  // With "Ligar al dibujo" ticked, the section view is recomputed here, before the scene,
+  // once the section view exists.
 
   mapa.modopluma(ModoPluma::copia);
   mapa.colorpluma(escena.colorfondo);
@@ -42,6 +44,7 @@ void Nucleo::dibujar2() {
   const ListaReales& pv = v.puntosvista;
   for (uint32_t i = 0; i + 1 < lineas.cuenta(); i += 2) {
     const uint32_t a = lineas[i], b = lineas[i + 1];
+    if (a + 2 >= pv.cuenta() || b + 2 >= pv.cuenta()) continue;  // not re-projected yet
     mapa.moverA(apantalla(pv[a], t.ancho), apantalla(pv[a + 1], t.alto));
     mapa.lineaA(apantalla(pv[b], t.ancho), apantalla(pv[b + 1], t.alto));
   }

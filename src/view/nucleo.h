@@ -30,7 +30,6 @@ struct Escena {
   bool entrandocara = false;        // a face is being typed ("Cara" pressed, not yet closed)
   int numpunto = 0;                 // the number shown beside "Punto    =" while typing
   bool sombrear = false;            // "Sombrear" is down
-  bool ligar = false;               // "Ligar al dibujo" is ticked
   Color colorfondo{240, 240, 240};  // the system's button-face colour
   char separador = '.';             // the system's decimal separator
 };
