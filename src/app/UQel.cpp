@@ -48,22 +48,12 @@ W* crear(QWidget* padre, const char* nombre) {
   return w;
 }
 
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* l = crear<QLabel>(padre, nombre);
-  l->setText(texto);
-  return l;
-}
-
-QLineEdit* caja(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* e = crear<QLineEdit>(padre, nombre);
-  e->setText(texto);
-  return e;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* b = crear<QPushButton>(padre, nombre);
-  b->setText(texto);
-  return b;
+// A label, text box or button with its name and first text.
+template <typename W>
+W* crear(QWidget* padre, const char* nombre, const QString& texto) {
+  W* w = crear<W>(padre, nombre);
+  w->setText(texto);
+  return w;
 }
 
 }  // namespace
@@ -162,17 +152,17 @@ void TForm1::crearcontroles(QWidget* area) {
     }
     colocar(w, {x, y, ancho, alto});
   };
-  Label4 = etiqueta(area, "Label4", "X");
-  Label5 = etiqueta(area, "Label5", "Y");
-  Label6 = etiqueta(area, "Label6", "Z");
+  Label4 = crear<QLabel>(area, "Label4", "X");
+  Label5 = crear<QLabel>(area, "Label5", "Y");
+  Label6 = crear<QLabel>(area, "Label6", "Z");
   fijar(Label4, 360, 321);
   fijar(Label5, 360, 350);
   fijar(Label6, 361, 368);
-  Edit9 = caja(area, "Edit9", "0");
-  Edit10 = caja(area, "Edit10", "0");
+  Edit9 = crear<QLineEdit>(area, "Edit9", "0");
+  Edit10 = crear<QLineEdit>(area, "Edit10", "0");
   fijar(Edit9, 376, 344, 41, 21);
   fijar(Edit10, 376, 368, 41, 21);
-  Botoncentro = boton(area, "Botoncentro", "Centro");
+  Botoncentro = crear<QPushButton>(area, "Botoncentro", "Centro");
   fijar(Botoncentro, 312, 342, 41, 17);
   for (QWidget* w :
        std::initializer_list<QWidget*>{Label4, Label5, Label6, Edit9, Edit10, Botoncentro})
@@ -182,47 +172,47 @@ void TForm1::crearcontroles(QWidget* area) {
   ChBligar = crear<QCheckBox>(area, "ChBligar");
   ChBligar->setText("Ligar al dibujo");
   fijar(ChBligar, 16, 394, 89, 17);
-  Botoncortar = boton(area, "Botoncortar", "Cortar");
+  Botoncortar = crear<QPushButton>(area, "Botoncortar", "Cortar");
   fijar(Botoncortar, 120, 397, 43, 18);
-  Label3 = etiqueta(area, "Label3",
-                    "    X1            Y1           Z1            X2            Y2          Z2");
+  Label3 = crear<QLabel>(
+      area, "Label3", "    X1            Y1           Z1            X2            Y2          Z2");
   fijar(Label3, 248, 394);
   const char* nombres[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
   const char* textos[] = {"-40", "-40", "40", "40", "40", "40"};
   for (int i = 0; i < 6; ++i) {
-    Edits[i] = caja(area, nombres[i], textos[i]);
+    Edits[i] = crear<QLineEdit>(area, nombres[i], textos[i]);
     fijar(Edits[i], 246 + 48 * i, 408, 41, 21);
   }
-  Botonlinea = boton(area, "Botonlinea", "Linea");
+  Botonlinea = crear<QPushButton>(area, "Botonlinea", "Linea");
   fijar(Botonlinea, 182, 408, 57, 17);
-  Label7 = etiqueta(area, "Label7", "Vx");
-  Label8 = etiqueta(area, "Label8", "Vy");
-  Label9 = etiqueta(area, "Label9", "Vz");
+  Label7 = crear<QLabel>(area, "Label7", "Vx");
+  Label8 = crear<QLabel>(area, "Label8", "Vy");
+  Label9 = crear<QLabel>(area, "Label9", "Vz");
   fijar(Label7, 24, 416);
   fijar(Label8, 80, 416);
   fijar(Label9, 136, 416);
-  Label10 = etiqueta(area, "Label10", "Altura de extrusión");
+  Label10 = crear<QLabel>(area, "Label10", "Altura de extrusión");
   fijar(Label10, 552, 421);
-  Editvisx = caja(area, "Editvisx", "0");
-  Editvisy = caja(area, "Editvisy", "0");
-  Editvisz = caja(area, "Editvisz", "1");
+  Editvisx = crear<QLineEdit>(area, "Editvisx", "0");
+  Editvisy = crear<QLineEdit>(area, "Editvisy", "0");
+  Editvisz = crear<QLineEdit>(area, "Editvisz", "1");
   fijar(Editvisx, 8, 430, 41, 17);
   fijar(Editvisy, 64, 430, 41, 17);
   fijar(Editvisz, 120, 430, 41, 17);
-  Edit8 = caja(area, "Edit8", "40");
+  Edit8 = crear<QLineEdit>(area, "Edit8", "40");
   fijar(Edit8, 576, 437, 41, 21);
-  Botoncara = boton(area, "Botoncara", "Cara");
+  Botoncara = crear<QPushButton>(area, "Botoncara", "Cara");
   fijar(Botoncara, 182, 440, 57, 17);
-  Label1 = etiqueta(area, "Label1", "");
+  Label1 = crear<QLabel>(area, "Label1", "");
   fijar(Label1, 246, 440, 49, 21);
-  Label2 = etiqueta(area, "Label2", "");
+  Label2 = crear<QLabel>(area, "Label2", "");
   Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   fijar(Label2, 278, 440, 8, 21);
-  Editcara = caja(area, "Editcara", "");
+  Editcara = crear<QLineEdit>(area, "Editcara", "");
   Editcara->setMaxLength(std::numeric_limits<int>::max());
   Editcara->setEnabled(false);
   fijar(Editcara, 302, 440, 233, 21);
-  Botonvision = boton(area, "Botonvision", "Vector de visión");
+  Botonvision = crear<QPushButton>(area, "Botonvision", "Vector de visión");
   fijar(Botonvision, 40, 454, 89, 17);
 
   StatusBar1 = crear<QStatusBar>(area, "StatusBar1");

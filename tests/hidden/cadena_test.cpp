@@ -38,12 +38,7 @@ TEST(Cadena, DoscientasMilCarasEnFila) {
   EXPECT_EQ(medirarbol(arbol), (MedidasArbol{n, n}));
   EXPECT_EQ(m.totalcaras(), n);
 
-  Vista vista;
-  identidad(vista.matrizvista);
-  traslacion(vista);
-  vista.anchoimagen = 640;
-  vista.altoimagen = 480;
-  transformarmodelo(vista, m);
+  const Vista vista = prueba::vistaidentidad(m, 640, 480);
   LienzoPrimeros lienzo;
   dibujararbol(arbol.raiz(), m, vista, lienzo, true);
   ASSERT_EQ(lienzo.primeros.size(), n);

@@ -9,6 +9,7 @@
 #include "model/modelo.h"
 #include "model/punto3.h"
 #include "support/caras.h"
+#include "view/vista.h"
 
 namespace vorlan::prueba {
 
@@ -29,6 +30,18 @@ inline std::vector<Punto3> cuadrado(float x, float y, float z, float lado, bool 
   std::vector<Punto3> p{{x, y, z}, {x + lado, y, z}, {x + lado, y + lado, z}, {x, y + lado, z}};
   if (haciamenosz) std::swap(p[1], p[3]);
   return p;
+}
+
+// The start view (identity block, translation set) of a picture of this size, with the
+// model re-projected.
+inline Vista vistaidentidad(const Modelo& m, int ancho = 300, int alto = 349) {
+  Vista v;
+  identidad(v.matrizvista);
+  traslacion(v);
+  v.anchoimagen = ancho;
+  v.altoimagen = alto;
+  transformarmodelo(v, m);
+  return v;
 }
 
 }  // namespace vorlan::prueba

@@ -12,15 +12,7 @@ namespace {
 using prueba::LienzoGrabado;
 using prueba::Trazo;
 
-Vista vistaidentidad(const Modelo& m) {
-  Vista v;
-  identidad(v.matrizvista);
-  traslacion(v);
-  v.anchoimagen = 300;
-  v.altoimagen = 349;
-  transformarmodelo(v, m);
-  return v;
-}
+using prueba::vistaidentidad;
 
 struct CasoColor {
   float nz;
