@@ -89,13 +89,8 @@ std::string textoobj(const Malla& malla) {
 
 void cargar(Modelo& modelo, const Malla& malla) {
   for (const auto& t : malla.triangulos) {
-    modelo.puntoscara.reiniciar();
-    for (uint32_t v : t) {
-      modelo.puntoscara.agregar(malla.vertices[v].x);
-      modelo.puntoscara.agregar(malla.vertices[v].y);
-      modelo.puntoscara.agregar(malla.vertices[v].z);
-    }
-    modelo.agregarcara(false);
+    const Punto3 puntos[] = {malla.vertices[t[0]], malla.vertices[t[1]], malla.vertices[t[2]]};
+    modelo.agregarcara(puntos, false);
   }
 }
 

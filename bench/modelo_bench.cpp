@@ -17,11 +17,9 @@ void BM_AgregarCara(benchmark::State& estado) {
     uint32_t hechas = 0;
     for (uint32_t i = 0; i < lado && hechas < caras; ++i)
       for (uint32_t j = 0; j < lado && hechas < caras; ++j, ++hechas) {
-        m.puntoscara.reiniciar();
         const float x = float(j), y = float(i);
-        for (float c : {x, y, 0.f, x + 1, y, 0.f, x + 1, y + 1, 0.f, x, y + 1, 0.f})
-          m.puntoscara.agregar(c);
-        m.agregarcara(false);
+        const Punto3 puntos[] = {{x, y, 0}, {x + 1, y, 0}, {x + 1, y + 1, 0}, {x, y + 1, 0}};
+        m.agregarcara(puntos, false);
       }
     benchmark::DoNotOptimize(m.totalcaras());
   }

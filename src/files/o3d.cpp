@@ -95,7 +95,7 @@ bool cabe(const Modelo& m) {
   if (2 * uint64_t{m.lineas().cuenta()} > maximo16) return false;
   if (m.numcaras() > maximo16) return false;
   for (uint32_t cara : m.indicecaras())
-    if (m.caras()[cara] > maximo16) return false;
+    if (m.cara(cara).vertices.size() > maximo16) return false;
   return true;
 }
 
@@ -131,9 +131,9 @@ std::optional<std::string> modeloao3d(const Modelo& m) {
   for (uint32_t k = 0; k < lineas.cuenta(); ++k) poner16(b, lineas[k]);
   poner16(b, m.numcaras());
   for (uint32_t cara : m.indicecaras()) {
-    const uint32_t n = m.caras()[cara];
-    poner16(b, n);
-    for (uint32_t j = 0; j < n; ++j) poner16(b, m.caras()[cara + 2 + j]);
+    const RegistroCara r = m.cara(cara);
+    poner16(b, static_cast<uint32_t>(r.vertices.size()));
+    for (uint32_t o : r.vertices) poner16(b, o);
   }
   return b;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/disco.h"
+#include "model/caracteres.h"
 #include "model/numeros.h"
 
 namespace vorlan {
@@ -18,10 +19,6 @@ struct LecturaObj {
   std::optional<Caja> caja;
   std::vector<uint32_t> offsets;  // of the face being read, reused from face to face
 };
-
-bool esblanco(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
 
 // The next blank-separated word of `resto`, which loses it; empty at the end.
 std::string_view palabra(std::string_view& resto) {
@@ -166,10 +163,9 @@ std::string modeloaobj(const Modelo& m) {
   }
   for (uint32_t cara : m.indicecaras()) {
     t += 'f';
-    const uint32_t n = m.caras()[cara];
-    for (uint32_t j = 0; j < n; ++j) {
+    for (uint32_t o : m.cara(cara).vertices) {
       t += ' ';
-      poner(t, m.caras()[cara + 2 + j] / 3 + 1);
+      poner(t, o / 3 + 1);
     }
     t += '\n';
   }

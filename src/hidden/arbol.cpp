@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "model/caja.h"
+
 namespace vorlan {
 
 Arbol::Arbol(Arbol&& otro) noexcept {
@@ -43,28 +45,29 @@ namespace {
 
 // The box around the vertices of a run of faces, and whether the run holds a record
 // without vertices. An axis on which some coordinate is not finite spans everything.
-struct Caja {
-  float min[3], max[3];
+struct CajaCaras {
+  Caja caja;
   bool vacias;
 };
 
 constexpr float infinito = std::numeric_limits<float>::infinity();
-constexpr Caja cajavacia{{infinito, infinito, infinito}, {-infinito, -infinito, -infinito}, false};
+constexpr CajaCaras cajavacia{{{infinito, infinito, infinito}, {-infinito, -infinito, -infinito}},
+                              false};
 
-Caja cajadecara(const Modelo& modelo, uint32_t cara) {
-  const uint32_t* registro = modelo.caras().datos() + cara;
+CajaCaras cajadecara(const Modelo& modelo, uint32_t cara) {
+  const std::span<const uint32_t> vertices = modelo.cara(cara).vertices;
   const float* puntos = modelo.puntos().datos();
-  Caja c = cajavacia;
-  c.vacias = registro[0] == 0;
-  for (uint32_t k = 0; k < registro[0]; ++k) {
-    const float* v = puntos + registro[2 + k];
+  CajaCaras c = cajavacia;
+  c.vacias = vertices.empty();
+  for (uint32_t o : vertices) {
+    const float* v = puntos + o;
     for (int e = 0; e < 3; ++e) {
       if (!std::isfinite(v[e])) {
-        c.min[e] = -infinito;
-        c.max[e] = infinito;
+        c.caja.minimo[e] = -infinito;
+        c.caja.maximo[e] = infinito;
       } else {
-        c.min[e] = std::min(c.min[e], v[e]);
-        c.max[e] = std::max(c.max[e], v[e]);
+        c.caja.minimo[e] = std::min(c.caja.minimo[e], v[e]);
+        c.caja.maximo[e] = std::max(c.caja.maximo[e], v[e]);
       }
     }
   }
@@ -75,18 +78,20 @@ Caja cajadecara(const Modelo& modelo, uint32_t cara) {
 // largest values over a box are those of two of its corners, worked out with the very
 // formula the faces' vertices go through. A box wholly beyond the band on one side
 // therefore sends each of its faces to that side uncut, exactly as sorting them would.
-bool todasdelante(const Plano& p, const Caja& c) {
+bool todasdelante(const Plano& p, const CajaCaras& c) {
   if (c.vacias) return false;
-  const float x = p.normal.x >= 0 ? c.min[0] : c.max[0];
-  const float y = p.normal.y >= 0 ? c.min[1] : c.max[1];
-  const float z = p.normal.z >= 0 ? c.min[2] : c.max[2];
+  const Caja& k = c.caja;
+  const float x = p.normal.x >= 0 ? k.minimo.x : k.maximo.x;
+  const float y = p.normal.y >= 0 ? k.minimo.y : k.maximo.y;
+  const float z = p.normal.z >= 0 ? k.minimo.z : k.maximo.z;
   return distancia(p, x, y, z) > banda;
 }
 
-bool todasdetras(const Plano& p, const Caja& c) {
-  const float x = p.normal.x >= 0 ? c.max[0] : c.min[0];
-  const float y = p.normal.y >= 0 ? c.max[1] : c.min[1];
-  const float z = p.normal.z >= 0 ? c.max[2] : c.min[2];
+bool todasdetras(const Plano& p, const CajaCaras& c) {
+  const Caja& k = c.caja;
+  const float x = p.normal.x >= 0 ? k.maximo.x : k.minimo.x;
+  const float y = p.normal.y >= 0 ? k.maximo.y : k.minimo.y;
+  const float z = p.normal.z >= 0 ? k.maximo.z : k.minimo.z;
   return distancia(p, x, y, z) < -banda;
 }
 
@@ -100,18 +105,20 @@ bool finito(const Plano& p) {
 constexpr uint32_t trozo = 16;
 
 // Grows a box to take in another. Runs over every face of every list a level makes.
-inline void ampliar(Caja& a, const Caja& b) {
-  for (int e = 0; e < 3; ++e) {
-    a.min[e] = b.min[e] < a.min[e] ? b.min[e] : a.min[e];
-    a.max[e] = b.max[e] > a.max[e] ? b.max[e] : a.max[e];
-  }
+inline void ampliar(CajaCaras& a, const CajaCaras& b) {
+  Punto3 &amin = a.caja.minimo, &amax = a.caja.maximo;
+  const Punto3 &bmin = b.caja.minimo, &bmax = b.caja.maximo;
+  amin = {bmin.x < amin.x ? bmin.x : amin.x, bmin.y < amin.y ? bmin.y : amin.y,
+          bmin.z < amin.z ? bmin.z : amin.z};
+  amax = {bmax.x > amax.x ? bmax.x : amax.x, bmax.y > amax.y ? bmax.y : amax.y,
+          bmax.z > amax.z ? bmax.z : amax.z};
   a.vacias = a.vacias || b.vacias;
 }
 
 // A face list with the box of each face, which the lists it is sorted into carry along.
 struct Caras {
   std::vector<uint32_t> numeros;
-  std::vector<Caja> propias;
+  std::vector<CajaCaras> propias;
 
   void clear() {
     numeros.clear();
@@ -123,17 +130,17 @@ struct Caras {
 // the box of every whole run of `trozo` faces.
 struct Bloque {
   Caras lista;
-  std::vector<Caja> sufijos, trozos;
+  std::vector<CajaCaras> sufijos, trozos;
 };
 
 std::unique_ptr<Bloque> nuevobloque(Caras lista) {
   auto b = std::make_unique<Bloque>();
   b->lista = std::move(lista);
-  const std::vector<Caja>& propias = b->lista.propias;
+  const std::vector<CajaCaras>& propias = b->lista.propias;
   const size_t n = propias.size();
   b->sufijos.resize(n);
   b->trozos.assign(n / trozo, cajavacia);
-  Caja sufijo = cajavacia;
+  CajaCaras sufijo = cajavacia;
   for (size_t i = n; i-- > 0;) {
     ampliar(sufijo, propias[i]);
     b->sufijos[i] = sufijo;
@@ -165,7 +172,7 @@ bool recorrertramo(const Plano& plano, const Tramo& t, EnTrozo entrozo, EnCara e
   const bool cajas = finito(plano);
   for (size_t i = t.inicio; i < b.lista.numeros.size();) {
     if (cajas && i % trozo == 0 && i / trozo < b.trozos.size()) {
-      const Caja& caja = b.trozos[i / trozo];
+      const CajaCaras& caja = b.trozos[i / trozo];
       const bool delante = todasdelante(plano, caja);
       if (delante || todasdetras(plano, caja)) {
         if (!entrozo(delante ? Lado::delante : Lado::detras, i)) return false;
@@ -233,7 +240,7 @@ Reparto repartir(Modelo& modelo, uint32_t divisoria, Tramo resto, Listas& l) {
   if (resto.vacio()) return {};
   const Plano plano = planodecara(modelo, divisoria);
   if (finito(plano)) {
-    const Caja& caja = resto.bloque->sufijos[resto.inicio];
+    const CajaCaras& caja = resto.bloque->sufijos[resto.inicio];
     if (todasdelante(plano, caja)) return {std::move(resto), {}};
     if (todasdetras(plano, caja)) return {{}, std::move(resto)};
     if (const std::optional<Lado> lado = ladocomun(modelo, plano, resto)) {

@@ -42,7 +42,7 @@ class Arbol {
 
 // The tree built from `lista` (null when it is empty); the splitter of every subtree is
 // the first face of its list, and the front side is built before the back side. May add
-// pieces of cut faces to the model and uses its puntoscara as scratch.
+// pieces of cut faces to the model.
 NodoArbol* construirarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista);
 // Pushes the faces of `lista` down from `nodo`, cutting them by the planes on the way.
 void insertarennodo(Arbol& arbol, Modelo& modelo, NodoArbol* nodo, std::span<const uint32_t> lista);

@@ -27,33 +27,21 @@ void reiniciarcubo(CuboVistas& cubo) {
 }
 
 void calcularcaja(CuboVistas& cubo, const Modelo& modelo) {
+  std::optional<Caja> caja;
   const ListaReales& p = modelo.puntos();
-  if (p.cuenta() < 3) return;
-  Punto3 lo = modelo.punto(0), hi = lo;
-  for (uint32_t o = 3; o + 2 < p.cuenta(); o += 3) {
-    const Punto3 q = modelo.punto(o);
-    auto ajustar = [](float v, float& menor, float& mayor) {
-      if (v < menor)
-        menor = v;
-      else if (v > mayor)
-        mayor = v;
-    };
-    ajustar(q.x, lo.x, hi.x);
-    ajustar(q.y, lo.y, hi.y);
-    ajustar(q.z, lo.z, hi.z);
-  }
-  cubo.cajamin = lo;
-  cubo.cajamax = hi;
+  for (uint32_t o = 0; o + 2 < p.cuenta(); o += 3) ensanchar(caja, modelo.punto(o));
+  if (caja) fijarcaja(cubo, *caja);
+}
+
+void fijarcaja(CuboVistas& cubo, const Caja& caja) {
+  cubo.cajamin = caja.minimo;
+  cubo.cajamax = caja.maximo;
 }
 
 namespace {
 
 // The cube's bounds: centred on the box, each edge 1.5 times the box's largest extent.
-struct Limites {
-  Punto3 lo, hi;
-};
-
-Limites limitescubo(Punto3 mn, Punto3 mx) {
+Caja limitescubo(Punto3 mn, Punto3 mx) {
   float l = mx.x - mn.x;
   if (mx.y - mn.y > l) l = mx.y - mn.y;
   if (mx.z - mn.z > l) l = mx.z - mn.z;
@@ -61,12 +49,6 @@ Limites limitescubo(Punto3 mn, Punto3 mx) {
   auto alto = [l](float mayor, float menor) { return ((mayor + menor) + l + 0.5f * l) * 0.5f; };
   return {{bajo(mx.x, mn.x), bajo(mx.y, mn.y), bajo(mx.z, mn.z)},
           {alto(mx.x, mn.x), alto(mx.y, mn.y), alto(mx.z, mn.z)}};
-}
-
-void agregarpunto(ListaReales& l, float x, float y, float z) {
-  l.agregar(x);
-  l.agregar(y);
-  l.agregar(z);
 }
 
 // The order in which the cube's faces are ordered and re-projected.
@@ -81,12 +63,12 @@ void construircubo(CuboVistas& cubo, const Modelo& modelo, const Arbol& arbol) {
   const ListaReales& p = modelo.puntos();
   for (uint32_t o = 0; o + 2 < p.cuenta(); o += 3) {
     const Punto3 q = modelo.punto(o);
-    agregarpunto(c[1].proyeccion, q.x, q.y, hi.z);
-    agregarpunto(c[2].proyeccion, lo.x, q.y, q.z);
-    agregarpunto(c[3].proyeccion, q.x, q.y, lo.z);
-    agregarpunto(c[4].proyeccion, hi.x, q.y, q.z);
-    agregarpunto(c[0].proyeccion, q.x, hi.y, q.z);
-    agregarpunto(c[5].proyeccion, q.x, lo.y, q.z);
+    agregar(c[1].proyeccion, {q.x, q.y, hi.z});
+    agregar(c[2].proyeccion, {lo.x, q.y, q.z});
+    agregar(c[3].proyeccion, {q.x, q.y, lo.z});
+    agregar(c[4].proyeccion, {hi.x, q.y, q.z});
+    agregar(c[0].proyeccion, {q.x, hi.y, q.z});
+    agregar(c[5].proyeccion, {q.x, lo.y, q.z});
   }
   c[0].esquinas = {
       {{hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}, {lo.x, hi.y, hi.z}}};
@@ -108,12 +90,10 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const NodoArbol* nodo) {
   const float dx = static_cast<float>(cara.direccion[0]);
   const float dy = static_cast<float>(cara.direccion[1]);
   const float dz = static_cast<float>(cara.direccion[2]);
-  const ListaIndices& caras = modelo.caras();
-  const ListaReales& normales = modelo.normales();
   // The painter's walk with the cube face's direction in place of the viewer's.
   auto ve = [&](uint32_t f) {
-    const uint32_t o = caras[f + 1];
-    return dx * normales[o] + dy * normales[o + 1] + dz * normales[o + 2] < 0;
+    const Punto3 n = modelo.normalde(f);
+    return dx * n.x + dy * n.y + dz * n.z < 0;
   };
   std::vector<PasoArbol> pila;
   recorrerarbol(nodo, pila, ve, [&](uint32_t f) { cara.visibles.push_back(f); });
@@ -126,8 +106,7 @@ void transformarcubo(CuboVistas& cubo, const Matriz& matriz) {
     c.proyeccionvista.fijarfin(0);
     const ListaReales& p = c.proyeccion;
     for (uint32_t o = 0; o + 2 < p.cuenta(); o += 3) {
-      const Punto3 v = transformarpunto(matriz, {p[o], p[o + 1], p[o + 2]});
-      agregarpunto(c.proyeccionvista, v.x, v.y, v.z);
+      agregar(c.proyeccionvista, transformarpunto(matriz, puntoen(p, o)));
     }
   }
   for (CaraCubo& c : cubo.cubovistas)

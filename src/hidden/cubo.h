@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hidden/arbol.h"
+#include "model/caja.h"
 #include "model/lista.h"
 #include "model/modelo.h"
 #include "model/punto3.h"
@@ -43,6 +44,8 @@ void iniciarcaracubo(CaraCubo& cara, int codigo);
 void reiniciarcubo(CuboVistas& cubo);
 // The bounding box of the model's points; a model without points leaves it as it was.
 void calcularcaja(CuboVistas& cubo, const Modelo& modelo);
+// cajamin and cajamax from a box measured elsewhere (by a file reader).
+void fijarcaja(CuboVistas& cubo, const Caja& caja);
 // Sizes the cube on the bounding box, flattens the points onto its faces, sets their
 // corners and orders the tree's faces for each of them.
 void construircubo(CuboVistas& cubo, const Modelo& modelo, const Arbol& arbol);

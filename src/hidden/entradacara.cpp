@@ -6,18 +6,12 @@
 #include <cmath>
 #include <limits>
 
+#include "model/caracteres.h"
 #include "model/numeros.h"
 
 namespace vorlan {
 
 namespace {
-
-bool esdigito(char c) {
-  return c >= '0' && c <= '9';
-}
-bool esblanco(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 // The value of one field; nothing when it is beyond any float.
 std::optional<float> leercampo(std::string_view campo) {

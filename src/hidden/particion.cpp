@@ -118,14 +118,7 @@ void cortar(const Poligono& f, uint32_t k, Corte& c) {
 }
 
 uint32_t agregarpieza(Modelo& modelo, const std::vector<Punto3>& puntos) {
-  ListaReales& pc = modelo.puntoscara;
-  pc.fijarfin(0);
-  for (const Punto3& q : puntos) {
-    pc.agregar(q.x);
-    pc.agregar(q.y);
-    pc.agregar(q.z);
-  }
-  return modelo.agregarcara(true);
+  return modelo.agregarcara(puntos, true);
 }
 
 // Fills the distances of a polygon's points; false when one is not a number, for such a
@@ -167,11 +160,11 @@ void partircara(Modelo& modelo, uint32_t k, Recorte& r, std::vector<uint32_t>& d
 }  // namespace
 
 Lado ladodecara(const Modelo& modelo, const Plano& plano, uint32_t cara) {
-  const uint32_t* registro = modelo.caras().datos() + cara;
+  const std::span<const uint32_t> vertices = modelo.cara(cara).vertices;
   const float* puntos = modelo.puntos().datos();
-  if (registro[0] == 0) return Lado::detras;
-  const Recorrido r = recorrer(registro[0], [&](uint32_t k) {
-    const float* v = puntos + registro[2 + k];
+  if (vertices.empty()) return Lado::detras;
+  const Recorrido r = recorrer(static_cast<uint32_t>(vertices.size()), [&](uint32_t k) {
+    const float* v = puntos + vertices[k];
     return distancia(plano, v[0], v[1], v[2]);
   });
   if (r.cambio != 0) return Lado::cortada;
@@ -183,20 +176,16 @@ void clasificarcara(Modelo& modelo, const Plano& plano, uint32_t cara,
   const Lado lado = ladodecara(modelo, plano, cara);
   if (lado != Lado::cortada) return (lado == Lado::delante ? delante : detras).push_back(cara);
   Recorte r;
-  const ListaIndices& caras = modelo.caras();
-  for (uint32_t k = 0; k < caras[cara]; ++k)
-    r.poligono.puntos.push_back(modelo.punto(caras[cara + 2 + k]));
+  for (uint32_t o : modelo.cara(cara).vertices) r.poligono.puntos.push_back(modelo.punto(o));
   if (!medir(plano, r.poligono)) return detras.push_back(cara);
   partircara(modelo, cambiode(r.poligono), r, delante, detras);
 }
 
 Plano planodecara(const Modelo& modelo, uint32_t cara) {
-  const ListaIndices& caras = modelo.caras();
-  const ListaReales& normales = modelo.normales();
-  const uint32_t o = caras[cara + 1];
+  const RegistroCara r = modelo.cara(cara);
   Plano p;
-  p.normal = {normales[o], normales[o + 1], normales[o + 2]};
-  if (caras[cara] > 0) p.origen = modelo.punto(caras[cara + 2]);
+  p.normal = puntoen(modelo.normales(), r.normal);
+  if (!r.vertices.empty()) p.origen = modelo.punto(r.vertices[0]);
   return p;
 }
 

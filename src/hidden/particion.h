@@ -43,7 +43,7 @@ void clasificarcara(Modelo& modelo, const Plano& plano, uint32_t cara,
 
 // Sorts the faces of `lista` to the two sides of the plane of `divisoria`, in list order,
 // skipping the first entry when `empiezacondivisoria`. A crossing face is cut: its pieces
-// become face records of their own (agregarcara with pieza = true, through puntoscara)
+// become face records of their own (agregarcara with pieza = true)
 // and go to their sides, the first piece before the second; the face itself goes to
 // neither list. A record without vertices goes to the back. Returns `divisoria`.
 uint32_t partircaras(Modelo& modelo, uint32_t divisoria, std::span<const uint32_t> lista,

@@ -12,7 +12,7 @@ namespace {
 // The z of the face's view-space normal; 0 for a face made since the last re-projection,
 // which has no view normal yet.
 float nzvista(const Modelo& modelo, const Vista& vista, uint32_t cara) {
-  const uint32_t o = modelo.caras()[cara + 1];
+  const uint32_t o = modelo.cara(cara).normal;
   return o + 2 < vista.normalesvista.cuenta() ? vista.normalesvista[o + 2] : 0.0f;
 }
 
@@ -26,11 +26,8 @@ void rellenarcara(const Modelo& modelo, const ListaReales& puntos, const Vista& 
                   uint32_t cara) {
   // Kept between calls: painting a frame asks for no memory once this has grown.
   thread_local std::vector<Pixel> pixeles;
-  const ListaIndices& caras = modelo.caras();
-  const uint32_t n = caras[cara];
   pixeles.clear();
-  for (uint32_t k = 0; k < n; ++k) {
-    const uint32_t o = caras[cara + 2 + k];
+  for (uint32_t o : modelo.cara(cara).vertices) {
     if (o + 1 >= puntos.cuenta()) return;
     pixeles.push_back(apantalla(puntos[o], puntos[o + 1], vista.anchoimagen, vista.altoimagen));
   }

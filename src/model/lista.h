@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "model/punto3.h"
+
 namespace vorlan {
 
 // A list grows in chunks of 24 items: `bloques` counts them and the capacity a caller
@@ -99,5 +101,17 @@ class Lista {
 
 using ListaReales = Lista<float>;
 using ListaIndices = Lista<uint32_t>;
+
+// Appends a point's x, y and z.
+inline void agregar(ListaReales& lista, Punto3 p) {
+  lista.agregar(p.x);
+  lista.agregar(p.y);
+  lista.agregar(p.z);
+}
+
+// The point whose x is item `offset`.
+inline Punto3 puntoen(const ListaReales& lista, uint32_t offset) {
+  return {lista[offset], lista[offset + 1], lista[offset + 2]};
+}
 
 }  // namespace vorlan

@@ -6,31 +6,34 @@
 
 namespace vorlan {
 
-Esquina elegirvertices(const ListaReales& pc) {
-  const uint32_t n = pc.cuenta() / 3;
+Esquina elegirvertices(std::span<const Punto3> p) {
+  const uint32_t n = static_cast<uint32_t>(p.size());
   assert(n >= 1);
   // Search on x, unless the first three points share it: then the face may stand in a
   // plane x = const and z tells its corners apart.
-  uint32_t eje = 0;
+  int eje = 0;
   if (n >= 3) {
-    const double x0 = pc[0];
-    auto cerca = [&](uint32_t k) { return x0 - 0.01 < pc[3 * k] && pc[3 * k] < x0 + 0.01; };
+    const double x0 = p[0].x;
+    auto cerca = [&](uint32_t k) { return x0 - 0.01 < p[k].x && p[k].x < x0 + 0.01; };
     if (cerca(1) && cerca(2)) eje = 2;
   }
   uint32_t m = 0;
   for (uint32_t k = 1; k < n; ++k)
-    if (pc[3 * k + eje] < pc[m + eje]) m = 3 * k;
-  const uint32_t ultimo = 3 * n - 3;
-  if (m == 0) return {ultimo, 0, n > 1 ? 3u : 0u};
-  if (m == ultimo) return {m - 3, m, 0};
-  return {m - 3, m, m + 3};
+    if (p[k][eje] < p[m][eje]) m = k;
+  const uint32_t ultimo = n - 1;
+  if (m == 0) return {3 * ultimo, 0, n > 1 ? 3u : 0u};
+  if (m == ultimo) return {3 * (m - 1), 3 * m, 0};
+  return {3 * (m - 1), 3 * m, 3 * (m + 1)};
 }
 
-NormalCara normaldecara(const ListaReales& pc) {
-  if (pc.cuenta() / 3 < 3) return {};
-  const Esquina e = elegirvertices(pc);
-  auto p = [&](uint32_t o) { return std::array<double, 3>{pc[o], pc[o + 1], pc[o + 2]}; };
-  const auto a = p(e.anterior), b = p(e.elegido), c = p(e.siguiente);
+NormalCara normaldecara(std::span<const Punto3> p) {
+  if (p.size() < 3) return {};
+  const Esquina e = elegirvertices(p);
+  auto doble = [&](uint32_t o) {
+    const Punto3 q = p[o / 3];
+    return std::array<double, 3>{q.x, q.y, q.z};
+  };
+  const auto a = doble(e.anterior), b = doble(e.elegido), c = doble(e.siguiente);
   const double ux = b[0] - a[0], uy = b[1] - a[1], uz = b[2] - a[2];
   const double vx = c[0] - b[0], vy = c[1] - b[1], vz = c[2] - b[2];
   const float nx = static_cast<float>(uy * vz - uz * vy);
@@ -80,20 +83,17 @@ void Modelo::escribirnormal(uint32_t numero, const NormalCara& normal) {
   normales_.agregar(normal.unitaria.z);
 }
 
-uint32_t Modelo::agregarcara(bool pieza) {
-  puntoscara.posicionar(0);
-  const uint32_t n = puntoscara.cuenta() / 3;
+uint32_t Modelo::agregarcara(std::span<const Punto3> puntos, bool pieza) {
   const uint32_t numero = caras_.cuenta();
   if (!pieza) indicecaras_.push_back(numero);
   ++totalcaras_;
-  caras_.agregar(n);
+  caras_.agregar(static_cast<uint32_t>(puntos.size()));
   caras_.agregar(0);
-  for (uint32_t k = 0; k < n; ++k) {
-    const float x = puntoscara.leer(), y = puntoscara.leer(), z = puntoscara.leer();
-    const auto hallado = buscarpunto(x, y, z);
-    caras_.agregar(hallado ? *hallado : guardarpunto(x, y, z));
+  for (const Punto3& p : puntos) {
+    const auto hallado = buscarpunto(p.x, p.y, p.z);
+    caras_.agregar(hallado ? *hallado : guardarpunto(p.x, p.y, p.z));
   }
-  escribirnormal(numero, normaldecara(puntoscara));
+  escribirnormal(numero, normaldecara(puntos));
   return numero;
 }
 
@@ -108,14 +108,12 @@ void Modelo::agregarlineaoffsets(uint32_t a, uint32_t b) {
 }
 
 bool Modelo::agregarcaraoffsets(std::span<const uint32_t> offsets) {
-  puntoscara.fijarfin(0);  // keeps its block: readers call this once per face
+  puntosleidos_.clear();  // keeps its storage: readers call this once per face
   for (uint32_t o : offsets) {
     assert(o % 3 == 0 && o + 2 < puntos_.cuenta());
-    puntoscara.agregar(puntos_[o]);
-    puntoscara.agregar(puntos_[o + 1]);
-    puntoscara.agregar(puntos_[o + 2]);
+    puntosleidos_.push_back(punto(o));
   }
-  const NormalCara normal = normaldecara(puntoscara);
+  const NormalCara normal = normaldecara(puntosleidos_);
   if (!normal.util) return false;
   const uint32_t numero = caras_.cuenta();
   indicecaras_.push_back(numero);

@@ -13,15 +13,15 @@
 namespace vorlan {
 
 // The three corners of a face from which its normal is worked out, as offsets
-// (multiples of 3) into the face's point list.
+// (multiples of 3: point k at 3k) into the face's point list.
 struct Esquina {
   uint32_t anterior = 0, elegido = 0, siguiente = 0;
 };
 
-// elegirvertices over a list of x, y, z triples holding at least one point.
-Esquina elegirvertices(const ListaReales& puntoscara);
+// elegirvertices over a face's points, of which there is at least one.
+Esquina elegirvertices(std::span<const Punto3> puntos);
 
-// The normal of a face given by its points (x, y, z each, in vertex order).
+// The normal of a face given by its points in vertex order.
 struct NormalCara {
   Punto3 unitaria;  // (0, 0, 0) when the normal is not usable
   bool util = false;
@@ -29,13 +29,16 @@ struct NormalCara {
 // A face has a usable normal when it has three points or more and the cross product
 // N at its chosen corner A, B, C is longer than 1e-6 × |B − A| × |C − B|: a test that
 // does not depend on the model's units.
-NormalCara normaldecara(const ListaReales& puntoscara);
+NormalCara normaldecara(std::span<const Punto3> puntos);
+
+// A face record as its readers see it: where its normal is and which vertices it has.
+struct RegistroCara {
+  uint32_t normal = 0;                 // offset of its nx in normales
+  std::span<const uint32_t> vertices;  // offsets of its vertices in puntos, in order
+};
 
 class Modelo {
  public:
-  // Scratch: the points (x, y, z each) of the face being built. agregarcara reads it.
-  ListaReales puntoscara;
-
   const ListaReales& puntos() const { return puntos_; }
   const ListaIndices& lineas() const { return lineas_; }
   const ListaIndices& caras() const { return caras_; }
@@ -44,25 +47,30 @@ class Modelo {
   uint32_t numcaras() const { return static_cast<uint32_t>(indicecaras_.size()); }
   uint32_t totalcaras() const { return totalcaras_; }
 
-  Punto3 punto(uint32_t offset) const {
-    return {puntos_[offset], puntos_[offset + 1], puntos_[offset + 2]};
+  // The record that starts at face number `numero`.
+  RegistroCara cara(uint32_t numero) const {
+    return {caras_[numero + 1], {caras_.datos() + numero + 2, caras_[numero]}};
   }
+  Punto3 punto(uint32_t offset) const { return puntoen(puntos_, offset); }
+  // The unit normal of face `numero`, as stored.
+  Punto3 normalde(uint32_t numero) const { return puntoen(normales_, caras_[numero + 1]); }
   // Offset of the first stored vertex with exactly these coordinates.
   std::optional<uint32_t> buscarpunto(float x, float y, float z) const {
     return indice_.buscar(puntos_, x, y, z);
   }
 
   void agregarlinea(float x1, float y1, float z1, float x2, float y2, float z2);
-  // Makes a face record from puntoscara; `pieza` is true for a piece of a cut face,
-  // which is kept out of indicecaras. Returns the new face number.
-  uint32_t agregarcara(bool pieza);
+  // Makes a face record from the points, sharing vertices with equal coordinates;
+  // `pieza` is true for a piece of a cut face, which is kept out of indicecaras. Returns
+  // the new face number.
+  uint32_t agregarcara(std::span<const Punto3> puntos, bool pieza);
   void vaciar();
 
   // For the file readers, which write the layouts as the file gives them.
   uint32_t agregarpunto(Punto3 p);
   void agregarlineaoffsets(uint32_t a, uint32_t b);
   // A face the user made, over stored vertices. Returns false and adds nothing when
-  // the face has no usable normal; puntoscara is used as scratch.
+  // the face has no usable normal.
   bool agregarcaraoffsets(std::span<const uint32_t> offsets);
 
  private:
@@ -76,6 +84,7 @@ class Modelo {
   std::vector<uint32_t> indicecaras_;
   uint32_t totalcaras_ = 0;
   IndiceVertices indice_;
+  std::vector<Punto3> puntosleidos_;  // scratch of agregarcaraoffsets, kept between faces
 };
 
 }  // namespace vorlan

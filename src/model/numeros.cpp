@@ -8,21 +8,12 @@
 #include <cstdlib>
 #include <limits>
 
+#include "model/caracteres.h"
+
 namespace vorlan {
 
 ErrorConversion::ErrorConversion(std::string_view texto)
     : std::runtime_error("'" + std::string(texto) + "' is not a valid floating point value") {}
-
-namespace {
-
-bool esdigito(char c) {
-  return c >= '0' && c <= '9';
-}
-bool esblanco(char c) {
-  return c == ' ' || c == '\t';
-}
-
-}  // namespace
 
 bool demasiadogrande(std::string_view numero) {
   if (!numero.empty() && numero[0] == '-') numero.remove_prefix(1);

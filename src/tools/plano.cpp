@@ -46,18 +46,7 @@ Vector centrado(Vista& vista, Tamano imagen, int x, int y) {
 }  // namespace
 
 Triedro ejesdelplano(const PlanoDibujo& plano) {
-  const Punto3 n = plano.normalplano;
-  if (-0.01 < n.x && n.x < 0.01 && -0.01 < n.z && n.z < 0.01) return {{1, 0, 0}, {0, 0, -n.y}, n};
-  Punto3 y{static_cast<float>(-double{n.x} * n.y), static_cast<float>(1 - double{n.y} * n.y),
-           static_cast<float>(-double{n.y} * n.z)};
-  const double largo = static_cast<float>(std::sqrt(punto(doble(y), doble(y))));
-  y = {static_cast<float>(y.x / largo), static_cast<float>(y.y / largo),
-       static_cast<float>(y.z / largo)};
-  const Vector a = doble(y), b = doble(n);
-  const Punto3 x{static_cast<float>(a.y * b.z - a.z * b.y),
-                 static_cast<float>(a.z * b.x - a.x * b.z),
-                 static_cast<float>(a.x * b.y - a.y * b.x)};
-  return {x, y, n};
+  return ejesdenormal(plano.normalplano);
 }
 
 void colocarmarca(PlanoDibujo& plano, Punto3 origen) {

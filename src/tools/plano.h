@@ -6,16 +6,12 @@
 #include <optional>
 
 #include "model/punto3.h"
+#include "view/ejes.h"
 #include "view/lienzo.h"
 #include "view/matriz.h"
 #include "view/vista.h"
 
 namespace vorlan {
-
-// Two in-plane unit axes and the plane's unit normal.
-struct Triedro {
-  Punto3 ejex, ejey, normal;
-};
 
 // The marker in the plane's own frame (along ejex, ejey, normal): two arrows 40 units
 // long that meet at the origin, point 3. Points 0-2 are the Y arrow's head, 4-6 the X's.
@@ -40,8 +36,7 @@ struct PlanoDibujo {
   std::array<Punto3, 7> marcavista = marcabase;  // view space, refreshed by transformarmarca
 };
 
-// The in-plane axes: world Y projected into the plane for ejey, unless the normal is
-// within 0.01 of the Y axis in x and z, where that projection would vanish.
+// The in-plane axes of the plane's normal (ejesdenormal).
 Triedro ejesdelplano(const PlanoDibujo& plano);
 // Lays marcabase out at `origen` along the plane's axes, into marcaplano.
 void colocarmarca(PlanoDibujo& plano, Punto3 origen);

@@ -6,6 +6,7 @@
 #include "files/archivo.h"
 #include "hidden/entradacara.h"
 #include "model/numeros.h"
+#include "view/ejes.h"
 
 namespace vorlan {
 
@@ -96,26 +97,15 @@ void Nucleo::BotonvisionClick(const std::array<std::string, 3>& textos) {
   if (!(largo > 0) || !std::isfinite(largo))
     return ventana_.mensaje("El vector de visión no puede ser nulo", "Vector inválido");
 
+  const Triedro ejes =
+      ejesdenormal({static_cast<float>(x / double{largo}), static_cast<float>(y / double{largo}),
+                    static_cast<float>(z / double{largo})});
+  // Rows 0, 1, 2 of the block are ejex, ejey and the vector. The y of row 0 is zero but
+  // for rounding, and the view's rule forms it with the opposite sign.
   auto& m = escena.vista.matrizvista.m;
-  m[8] = static_cast<float>(x / double{largo});
-  m[9] = static_cast<float>(y / double{largo});
-  m[10] = static_cast<float>(z / double{largo});
-  if (-0.01 < m[8] && m[8] < 0.01 && -0.01 < m[10] && m[10] < 0.01) {
-    m[0] = 1, m[1] = 0, m[2] = 0;
-    m[4] = 0, m[5] = 0, m[6] = -m[9];
-  } else {
-    m[4] = static_cast<float>(-double{m[9]} * m[8]);
-    m[5] = static_cast<float>(1 - double{m[9]} * m[9]);
-    m[6] = static_cast<float>(-double{m[9]} * m[10]);
-    const double l1 = static_cast<float>(
-        std::sqrt(double{m[4]} * m[4] + double{m[5]} * m[5] + double{m[6]} * m[6]));
-    m[4] = static_cast<float>(m[4] / l1);
-    m[5] = static_cast<float>(m[5] / l1);
-    m[6] = static_cast<float>(m[6] / l1);
-    m[0] = static_cast<float>(double{m[5]} * m[10] - double{m[6]} * m[9]);
-    m[1] = static_cast<float>(double{m[4]} * m[10] - double{m[6]} * m[8]);
-    m[2] = static_cast<float>(double{m[4]} * m[9] - double{m[5]} * m[8]);
-  }
+  m[0] = ejes.ejex.x, m[1] = -ejes.ejex.y, m[2] = ejes.ejex.z;
+  m[4] = ejes.ejey.x, m[5] = ejes.ejey.y, m[6] = ejes.ejey.z;
+  m[8] = ejes.normal.x, m[9] = ejes.normal.y, m[10] = ejes.normal.z;
   traslacion(escena.vista);
   transformar();
   dibujar2();
@@ -140,7 +130,7 @@ namespace vorlan {
 void Nucleo::BotoncaraClick() {
   escena.numpunto = 1;
   escena.entrandocara = true;
-  escena.modelo.puntoscara.reiniciar();
+  escena.puntoscara.clear();
   // The face is typed in world coordinates under the start orientation; it shows when
   // the face is closed.
   identidad(escena.vista.matrizvista);
@@ -151,22 +141,19 @@ void Nucleo::EditcaraEnter(const std::string& texto) {
   ++escena.numpunto;
   const std::optional<Punto3> p = leerpuntocara(texto);
   if (!p) return ventana_.mensaje("El punto no es válido", "Punto inválido");
-  ListaReales& pc = escena.modelo.puntoscara;
-  pc.agregar(p->x);
-  pc.agregar(p->y);
-  pc.agregar(p->z);
+  escena.puntoscara.push_back(*p);
 }
 
 void Nucleo::cerrarcara() {
   escena.entrandocara = false;
   Modelo& m = escena.modelo;
   // An empty line right after "Cara" just ends face entry.
-  if (m.puntoscara.cuenta() == 0) return;
-  if (!normaldecara(m.puntoscara).util) {
-    m.puntoscara.reiniciar();
+  if (escena.puntoscara.empty()) return;
+  if (!normaldecara(escena.puntoscara).util) {
+    escena.puntoscara.clear();
     return ventana_.mensaje("La cara necesita tres puntos no alineados", "Cara inválida");
   }
-  const uint32_t cara = m.agregarcara(false);
+  const uint32_t cara = m.agregarcara(escena.puntoscara, false);
   insertarcaras(escena.arbol, m, {&cara, 1});
   apagarcubo();
   transformar();

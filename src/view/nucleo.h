@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "hidden/arbol.h"
 #include "hidden/cubo.h"
@@ -29,6 +30,7 @@ struct Escena {
   uint8_t modo = 0;                 // tool mode of the main view, 0 to 7
   bool entrandocara = false;        // a face is being typed ("Cara" pressed, not yet closed)
   int numpunto = 0;                 // the number shown beside "Punto    =" while typing
+  std::vector<Punto3> puntoscara;   // the points of the face being typed
   bool sombrear = false;            // "Sombrear" is down
   Color colorfondo{240, 240, 240};  // the system's button-face colour
   char separador = '.';             // the system's decimal separator

@@ -22,18 +22,15 @@ inline std::vector<uint32_t> bits(const ListaReales& l) {
 inline std::vector<std::vector<uint32_t>> carasdelusuario(const Modelo& m) {
   std::vector<std::vector<uint32_t>> caras;
   for (uint32_t cara : m.indicecaras()) {
-    std::vector<uint32_t>& c = caras.emplace_back();
-    for (uint32_t j = 0; j < m.caras()[cara]; ++j) c.push_back(m.caras()[cara + 2 + j]);
+    const std::span<const uint32_t> v = m.cara(cara).vertices;
+    caras.emplace_back(v.begin(), v.end());
   }
   return caras;
 }
 
 inline std::vector<Punto3> normalesdelusuario(const Modelo& m) {
   std::vector<Punto3> normales;
-  for (uint32_t cara : m.indicecaras()) {
-    const uint32_t o = m.caras()[cara + 1];
-    normales.push_back({m.normales()[o], m.normales()[o + 1], m.normales()[o + 2]});
-  }
+  for (uint32_t cara : m.indicecaras()) normales.push_back(m.normalde(cara));
   return normales;
 }
 

@@ -185,8 +185,7 @@ TEST_F(Particion, OrdenDeLaListaYPrimeraEntradaSaltada) {
 }
 
 TEST_F(Particion, RegistroSinVerticesVaDetras) {
-  m.puntoscara.reiniciar();
-  const uint32_t vacia = m.agregarcara(false);
+  const uint32_t vacia = m.agregarcara({}, false);
   partir({vacia});
   EXPECT_TRUE(delante.empty());
   EXPECT_EQ(detras, std::vector<uint32_t>{vacia});
@@ -502,8 +501,7 @@ TEST(Arbol, RehacerSinCarasVaciaElArbol) {
 // splitter it sends everything to the back.
 TEST(Arbol, RegistroSinVertices) {
   Modelo m;
-  m.puntoscara.reiniciar();
-  const uint32_t vacia = m.agregarcara(false);
+  const uint32_t vacia = m.agregarcara({}, false);
   const uint32_t c = agregarcara(m, prueba::cuadrado(0, 0, 0, 10, true));
   const uint32_t d = agregarcara(m, prueba::cuadrado(0, 0, -1, 10, true));
   Arbol a;

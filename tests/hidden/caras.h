@@ -16,13 +16,12 @@ namespace vorlan::prueba {
 // The points of a face record, in record order.
 inline std::vector<Punto3> puntosde(const Modelo& m, uint32_t cara) {
   std::vector<Punto3> r;
-  for (uint32_t k = 0; k < m.caras()[cara]; ++k) r.push_back(m.punto(m.caras()[cara + 2 + k]));
+  for (uint32_t o : m.cara(cara).vertices) r.push_back(m.punto(o));
   return r;
 }
 
 inline Punto3 normalde(const Modelo& m, uint32_t cara) {
-  const uint32_t o = m.caras()[cara + 1];
-  return {m.normales()[o], m.normales()[o + 1], m.normales()[o + 2]};
+  return m.normalde(cara);
 }
 
 // The square of side `lado` at depth z, seen from -z (normal (0, 0, -1)) when `haciamenosz`.

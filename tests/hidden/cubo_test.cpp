@@ -151,12 +151,12 @@ TEST(Cubo, VisiblesDeAtrasAdelanteVistoDesdeLaCara) {
 }
 
 // A closed box from 0 to 10 with outward normals: each cube face lists one of its faces.
-struct Caja {
+struct CuboCerrado {
   Modelo m;
   Arbol arbol;
   CuboVistas cubo;
   Vista vista;
-  Caja() {
+  CuboCerrado() {
     prueba::agregarcara(m, prueba::cuadrado(0, 0, 0, 10, true));
     prueba::agregarcara(m, prueba::cuadrado(0, 0, 10, 10, false));
     prueba::agregarcara(m, {{0, 0, 0}, {0, 0, 10}, {0, 10, 10}, {0, 10, 0}});
@@ -178,7 +178,7 @@ struct Caja {
 };
 
 TEST(Cubo, TransformarSoloConElCuboVisible) {
-  Caja c;
+  CuboCerrado c;
   c.transformar();
   for (const CaraCubo& cara : c.cubo.cubovistas) {
     EXPECT_EQ(cara.proyeccionvista.cuenta(), 0u);
@@ -208,7 +208,7 @@ class Orden : public ::testing::TestWithParam<CasoOrden> {};
 // Which cube face drew each polygon, told by the polygons each one draws alone; the
 // model's are shaded red.
 TEST_P(Orden, TresCarasDetrasDelModeloYTresDelante) {
-  Caja c;
+  CuboCerrado c;
   c.cubo.mostrarcubo = true;
   GetParam().girar(c.vista.matrizvista);
   c.transformar();
@@ -270,7 +270,7 @@ TEST(Cubo, SinCarasNoSeDibujaNada) {
 }
 
 TEST(Cubo, ReiniciarVaciaLasCarasYGuardaLasDirecciones) {
-  Caja c;
+  CuboCerrado c;
   reiniciarcubo(c.cubo);
   const CuboVistas nuevo;
   for (size_t i = 0; i < 6; ++i) {
@@ -286,7 +286,7 @@ TEST(Cubo, ReiniciarVaciaLasCarasYGuardaLasDirecciones) {
 // Regression: a face listed after the cube was built, whose points the cube's projections
 // do not hold, was drawn from past the end of them.
 TEST(Cubo, CaraSinProyeccionNoSeDibuja) {
-  Caja c;
+  CuboCerrado c;
   const uint32_t nueva = prueba::agregarcara(c.m, prueba::cuadrado(20, 20, 20, 5, false));
   insertarcaras(c.arbol, c.m, std::vector<uint32_t>{nueva});
   CaraCubo& arriba = c.cubo.cubovistas[1];

@@ -113,22 +113,22 @@ Resultado comparar(const Modelo& m, const Vista& v, const QImage& pintada,
   const double medio = lado / 2;
   auto plano = [&](uint32_t cara) {
     Plano2 f;
-    for (uint32_t k = 0; k < m.caras()[cara]; ++k) {
-      const uint32_t o = m.caras()[cara + 2 + k];
+    const RegistroCara r = m.cara(cara);
+    for (uint32_t o : r.vertices) {
       f.x.push_back(v.puntosvista[o] + medio);
       f.y.push_back(v.puntosvista[o + 1] + medio);
     }
-    const uint32_t o = m.caras()[cara + 2], no = m.caras()[cara + 1];
+    const uint32_t o = r.vertices[0], no = r.normal;
     f.x0 = v.puntosvista[o], f.y0 = v.puntosvista[o + 1], f.z0 = v.puntosvista[o + 2];
     f.nx = v.normalesvista[no], f.ny = v.normalesvista[no + 1], f.nz = v.normalesvista[no + 2];
     return f;
   };
   std::vector<Plano2> caras;
   for (uint32_t c : m.indicecaras())
-    if (v.normalesvista[m.caras()[c + 1] + 2] < 0) caras.push_back(plano(c));
+    if (v.normalesvista[m.cara(c).normal + 2] < 0) caras.push_back(plano(c));
 
   std::vector<bool> cerca(lado * lado, false);
-  for (uint32_t c = 0; c < m.caras().cuenta(); c += m.caras()[c] + 2) {
+  for (uint32_t c = 0; c < m.caras().cuenta(); c += 2 + uint32_t(m.cara(c).vertices.size())) {
     const Plano2 f = plano(c);
     for (size_t i = 0, j = f.x.size() - 1; i < f.x.size(); j = i++) {
       const int x1 = std::max(0, int(std::min(f.x[i], f.x[j])) - 4);

@@ -14,8 +14,7 @@ namespace {
 using prueba::items;
 
 Punto3 normal(const Modelo& m, uint32_t cara) {
-  const uint32_t o = m.caras()[cara + 1];
-  return {m.normales()[o], m.normales()[o + 1], m.normales()[o + 2]};
+  return m.normalde(cara);
 }
 
 TEST(Agregarlinea, ComparteVerticesComoLasLineasTecleadas) {
@@ -60,12 +59,11 @@ class CaraTest : public ::testing::TestWithParam<CasoCara> {};
 TEST_P(CaraTest, EligeLaEsquinaYCalculaLaNormal) {
   const CasoCara& c = GetParam();
   Modelo m;
-  prueba::ponerpuntoscara(m, c.puntos);
-  const Esquina e = elegirvertices(m.puntoscara);
+  const Esquina e = elegirvertices(c.puntos);
   EXPECT_EQ(e.anterior, c.esquina.anterior);
   EXPECT_EQ(e.elegido, c.esquina.elegido);
   EXPECT_EQ(e.siguiente, c.esquina.siguiente);
-  const uint32_t cara = m.agregarcara(false);
+  const uint32_t cara = m.agregarcara(c.puntos, false);
   EXPECT_EQ(normal(m, cara), c.normal);
 }
 
@@ -93,24 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Agregarcara, RegistroYVerticesCompartidos) {
   Modelo m;
-  prueba::ponerpuntoscara(m, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
-  EXPECT_EQ(m.agregarcara(false), 0u);
+  EXPECT_EQ(
+      m.agregarcara(std::vector<Punto3>{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false),
+      0u);
   EXPECT_EQ(items(m.caras()), (std::vector<uint32_t>{4, 0, 0, 3, 6, 9}));
   // The second face shares an edge: only its two new vertices are stored, its record
   // starts at k + 2 = 6 and its normal at offset 3.
-  prueba::ponerpuntoscara(m, {{10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}});
-  EXPECT_EQ(m.agregarcara(false), 6u);
+  const std::vector<Punto3> segunda{{10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}};
+  EXPECT_EQ(m.agregarcara(segunda, false), 6u);
   EXPECT_EQ(m.puntos().cuenta(), 18u);
   EXPECT_EQ(m.caras()[7], 3u);
   EXPECT_EQ(items(m.caras()), (std::vector<uint32_t>{4, 0, 0, 3, 6, 9, 4, 3, 3, 12, 15, 6}));
-  EXPECT_EQ(m.puntoscara.cuenta(), 12u) << "puntoscara is read, not emptied";
 }
 
 TEST(Agregarcara, UnaPiezaCuentaEnTotalcarasPeroNoEnIndicecaras) {
   Modelo m;
-  prueba::ponerpuntoscara(m, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
-  m.agregarcara(false);
-  m.agregarcara(true);
+  const std::vector<Punto3> triangulo{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+  m.agregarcara(triangulo, false);
+  m.agregarcara(triangulo, true);
   EXPECT_EQ(m.numcaras(), 1u);
   EXPECT_EQ(m.totalcaras(), 2u);
   EXPECT_EQ(m.indicecaras(), (std::vector<uint32_t>{0}));
@@ -127,8 +125,7 @@ TEST(Agregarcara, SinNormalUtilGuardaLaNormalCero) {
         Caso{"alineados", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}},
         Caso{"coincidentes", {{3, 3, 3}, {3, 3, 3}, {3, 3, 3}}}, Caso{"vacia", {}}}) {
     Modelo m;
-    prueba::ponerpuntoscara(m, c.puntos);
-    const uint32_t cara = m.agregarcara(false);
+    const uint32_t cara = m.agregarcara(c.puntos, false);
     EXPECT_EQ(normal(m, cara), (Punto3{0, 0, 0})) << c.nombre;
     EXPECT_EQ(m.caras()[cara], c.puntos.size()) << c.nombre;
   }
@@ -136,12 +133,9 @@ TEST(Agregarcara, SinNormalUtilGuardaLaNormalCero) {
 
 TEST(Normaldecara, NoDependeDeLasUnidadesDelModelo) {
   // A right triangle with legs of 0.03 has |N| = 0.0009: small, but a proper face.
-  Modelo m;
-  prueba::ponerpuntoscara(m, {{0, 0, 0}, {0.03f, 0, 0}, {0, 0.03f, 0}});
-  EXPECT_TRUE(normaldecara(m.puntoscara).util);
+  EXPECT_TRUE(normaldecara(std::vector<Punto3>{{0, 0, 0}, {0.03f, 0, 0}, {0, 0.03f, 0}}).util);
   // A sliver whose corner is off the line by one part in ten million is not.
-  prueba::ponerpuntoscara(m, {{0, 0, 0}, {1000, 0, 0}, {2000, 0.0001f, 0}});
-  EXPECT_FALSE(normaldecara(m.puntoscara).util);
+  EXPECT_FALSE(normaldecara(std::vector<Punto3>{{0, 0, 0}, {1000, 0, 0}, {2000, 0.0001f, 0}}).util);
 }
 
 TEST(Agregarlineaoffsets, LasCarasLeidasConservanSusOffsets) {

@@ -9,16 +9,6 @@
 
 namespace vorlan::prueba {
 
-// puntoscara holds these points, in order.
-inline void ponerpuntoscara(Modelo& m, const std::vector<Punto3>& puntos) {
-  m.puntoscara.reiniciar();
-  for (const Punto3& p : puntos) {
-    m.puntoscara.agregar(p.x);
-    m.puntoscara.agregar(p.y);
-    m.puntoscara.agregar(p.z);
-  }
-}
-
 // The items of a list up to its end.
 inline std::vector<float> items(const ListaReales& l) {
   return {l.datos(), l.datos() + l.cuenta()};
@@ -29,8 +19,7 @@ inline std::vector<uint32_t> items(const ListaIndices& l) {
 
 // Adds the face of these points through agregarcara; returns its face number.
 inline uint32_t agregarcara(Modelo& m, const std::vector<Punto3>& puntos, bool pieza = false) {
-  ponerpuntoscara(m, puntos);
-  return m.agregarcara(pieza);
+  return m.agregarcara(puntos, pieza);
 }
 
 }  // namespace vorlan::prueba

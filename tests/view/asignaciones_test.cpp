@@ -22,10 +22,8 @@ TEST(Fotograma, TransformarYDibujar2NoPidenMemoria) {
   for (int i = 0; i < 3000; ++i) {
     const float f = static_cast<float>(i);
     e.modelo.agregarlinea(f, 0, 0, 0, f, 1);
-    e.modelo.puntoscara.reiniciar();
     // Facing the viewer, so that the frame paints them.
-    for (float c : {f, f, 2.f, f, f + 1, 2.f, f + 1, f, 2.f}) e.modelo.puntoscara.agregar(c);
-    e.modelo.agregarcara(false);
+    e.modelo.agregarcara(std::vector<Punto3>{{f, f, 2}, {f, f + 1, 2}, {f + 1, f, 2}}, false);
   }
   const std::vector<uint32_t> caras = e.modelo.indicecaras();
   rehacerarbol(e.arbol, e.modelo, caras);

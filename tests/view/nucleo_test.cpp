@@ -69,14 +69,14 @@ TEST_F(NucleoTest, Dibujar2PintaFondoYLuegoLineasEnNegro) {
 
 TEST_F(NucleoTest, NuevoVaciaElModeloYDejaUnMarcoNegro) {
   nucleo.BotonlineaClick(porDefecto);
-  nucleo.escena.modelo.puntoscara.agregar(1);
+  nucleo.escena.puntoscara.push_back({1, 2, 3});
   nucleo.escena.sinnombre = false;
   nucleo.NuevoClick();
   EXPECT_EQ(nucleo.escena.modelo.puntos().cuenta(), 0u);
   EXPECT_EQ(nucleo.escena.modelo.lineas().cuenta(), 0u);
   EXPECT_EQ(nucleo.escena.vista.puntosvista.cuenta(), 0u);
   EXPECT_TRUE(nucleo.escena.sinnombre);
-  EXPECT_EQ(nucleo.escena.modelo.puntoscara.cuenta(), 1u) << "New keeps puntoscara";
+  EXPECT_EQ(nucleo.escena.puntoscara.size(), 1u) << "New keeps puntoscara";
   auto& mapa = ventana.grabadas().grabadomapa();
   const auto ultimos = std::vector<Trazo>(mapa.trazos.end() - 4, mapa.trazos.end());
   EXPECT_EQ(ultimos[1].tipo, Trazo::pluma);

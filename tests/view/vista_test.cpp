@@ -32,9 +32,7 @@ TEST(Apantalla, CoordenadasAbsurdasNoDesbordan) {
 
 TEST(Transformarmodelo, PuntosConTraslacionYNormalesSin) {
   Modelo m;
-  m.puntoscara.reiniciar();
-  for (float f : {10.f, 20.f, 30.f, 20.f, 20.f, 30.f, 10.f, 30.f, 30.f}) m.puntoscara.agregar(f);
-  m.agregarcara(false);
+  m.agregarcara(std::vector<Punto3>{{10, 20, 30}, {20, 20, 30}, {10, 30, 30}}, false);
   Vista v;
   identidad(v.matrizvista);
   traslacion(v);
