@@ -18,6 +18,10 @@ bool esobj(std::string_view nombre) {
   return true;
 }
 
+bool guardalineas(std::string_view nombre) {
+  return !esobj(nombre);
+}
+
 ResultadoLectura leerarchivo(const std::filesystem::path& ruta, Modelo& destino) {
   return esobj(ruta.string()) ? leerobj(ruta, destino) : leero3d(ruta, destino);
 }

@@ -13,6 +13,9 @@ namespace vorlan {
 // included) is ".OBJ" in any letter case.
 bool esobj(std::string_view nombre);
 
+// Whether a file of this name keeps the model's lines (OBJ holds points and faces only).
+bool guardalineas(std::string_view nombre);
+
 // OBJ text for ".OBJ" names, the binary format for every other name.
 ResultadoLectura leerarchivo(const std::filesystem::path& ruta, Modelo& destino);
 Escritura guardararchivo(const std::filesystem::path& ruta, const Modelo& modelo);

@@ -1,17 +1,19 @@
 // What the model file readers and writers report, and the bounding box a reading gives.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "model/caja.h"
 
 namespace vorlan {
 
-enum class Lectura { bien, noabre, malformado };
+enum class Lectura { bien, noabre, malformado, demasiadogrande };
 
 struct ResultadoLectura {
   Lectura estado = Lectura::bien;
   std::optional<Caja> caja;  // set when the file had at least one point
+  uint32_t descartadas = 0;  // faces left out: fewer than three points or no usable normal
 };
 
 enum class Escritura { bien, nopuede, demasiadogrande };
