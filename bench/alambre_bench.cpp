@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "app/ventanaimagen.h"
-#include "view/nucleo.h"
+#include "escena/nucleo.h"
+#include "qt/ventanaimagen.h"
 
 namespace vorlan {
 namespace {

@@ -1,10 +1,10 @@
 // The BSP tree: building it over closed and random meshes, and painting a shaded frame.
 #include <benchmark/benchmark.h>
 
-#include "app/lienzoqimage.h"
 #include "hidden/sombreado.h"
 #include "mallas.h"
 #include "support/memoria.h"
+#include "view/raster.h"
 
 namespace vorlan {
 namespace {
@@ -83,7 +83,7 @@ void BM_PintarArbol(benchmark::State& estado, Generador generador) {
   identidad(v.matrizvista);
   v.anchoimagen = 640;
   v.altoimagen = 480;
-  LienzoQImage mapa({640, 480});
+  Raster mapa({640, 480});
   const Color fondo{240, 240, 240};
   for (auto _ : estado) {
     rotary(v.matrizvista, 0.01f);
@@ -93,7 +93,7 @@ void BM_PintarArbol(benchmark::State& estado, Generador generador) {
     mapa.colorbrocha(fondo);
     mapa.rectangulo(0, 0, 640, 480);
     dibujararbol(arbol.raiz(), m, v, mapa, true);
-    benchmark::DoNotOptimize(mapa.imagen().constBits());
+    benchmark::DoNotOptimize(mapa.pixeles());
   }
   estado.counters["caras"] = double(m.totalcaras());
 }

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ventanaimagen.h"
+#include "escena/nucleo.h"
 #include "hidden/sombreado.h"
 #include "mallas.h"
-#include "view/nucleo.h"
+#include "qt/ventanaimagen.h"
 
 namespace vorlan {
 namespace {

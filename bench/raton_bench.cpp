@@ -16,7 +16,7 @@ class EntornoNulo : public EntornoRaton {
  public:
   void transformar() override {}
   void dibujar2() override {}
-  void ponerpunto(uint8_t, Punto3) override {}
+  void ponerpunto(Modo, Punto3) override {}
   void textoestado(std::string_view texto) override { benchmark::DoNotOptimize(texto.data()); }
   std::string textoaltura() override { return "40"; }
 };
@@ -39,9 +39,10 @@ void BM_BuscarVertice(benchmark::State& state) {
   vista.altoimagen = 349;
   const PlanoDibujo plano;
   EstadoRaton estado;
-  prueba::ImagenesNulas imagenes({300, 349});
+  prueba::LienzoNulo imagen1({300, 349});
   EntornoNulo entorno;
-  const ContextoRaton ctx{modelo, vista, plano, estado, 2, imagenes, entorno, '.'};
+  const ContextoRaton ctx{modelo,  vista,      plano,   estado, Modo::dibujar,
+                          imagen1, {300, 349}, entorno, '.'};
   for (auto _ : state) {
     buscarvertice(ctx, 150, 174);
     benchmark::DoNotOptimize(estado.candidatos.data());

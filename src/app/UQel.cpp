@@ -26,9 +26,8 @@
 #include "app/Uplano.h"
 #include "app/Uplanocorte.h"
 #include "app/Uvistas.h"
-#include "app/avisos.h"
 #include "app/iconos.h"
-#include "model/numeros.h"
+#include "qt/lienzoqimage.h"
 
 namespace vorlan {
 
@@ -86,10 +85,11 @@ TForm1::~TForm1() = default;
 
 void TForm1::crearsecundarias() {
   Formvistas = new TFormvistas(this, nucleo_);
-  Formplano = new TFormplano(this);
-  Formplanocorte = new TFormplanocorte(this);
-  Formcilindro = new TFormcilindro(this);
-  Formcono = new TFormcono(this);
+  auto reflejo = [this] { reflejar(); };
+  Formplano = new TFormplano(this, nucleo_, reflejo);
+  Formplanocorte = new TFormplanocorte(this, nucleo_, reflejo);
+  Formcilindro = new TFormcilindro(this, nucleo_, reflejo);
+  Formcono = new TFormcono(this, nucleo_, reflejo);
   FormAcerca = new TFormAcerca(this);
 }
 
@@ -262,26 +262,23 @@ void TForm1::conectar() {
   al(Botonlinea, &QPushButton::clicked, &TForm1::BotonlineaClick);
   al(TBcopiar, &QAction::triggered, &TForm1::TBcopiarClick);
   al(Salir1, &QAction::triggered, &TForm1::Salir1Click);
-  al(Abrir1, &QAction::triggered, &TForm1::Abrir1Click);
   al(Botoncara, &QPushButton::clicked, &TForm1::BotoncaraClick);
   al(Editcara, &QLineEdit::returnPressed, &TForm1::EditcaraKeyPress);
-  connect(Guardar1, &QAction::triggered, this, [this] { ejecutar([&] { Guardar1Click(false); }); });
+  connect(Abrir1, &QAction::triggered, this, [this] { ejecutar([&] { nucleo_.Abrir1Click(); }); });
+  connect(Guardar1, &QAction::triggered, this,
+          [this] { ejecutar([&] { nucleo_.Guardar1Click(false); }); });
   connect(GuardarComo1, &QAction::triggered, this,
-          [this] { ejecutar([&] { Guardar1Click(true); }); });
+          [this] { ejecutar([&] { nucleo_.Guardar1Click(true); }); });
 
-  auto herramienta = [this](QAction* a, uint8_t modo) {
-    connect(a, &QAction::triggered, this, [this, modo] { nucleo_.escena.modo = modo; });
+  auto herramienta = [this](QAction* a, Modo modo) {
+    connect(a, &QAction::triggered, this, [this, modo] { nucleo_.elegirmodo(modo); });
   };
-  herramienta(TBrotarxy, 0);
-  herramienta(TBrotarz, 1);
-  herramienta(TBdibujar, 2);
-  herramienta(TBextruir, 3);
-  connect(TBsombra, &QAction::triggered, this, [this](bool pulsado) {
-    ejecutar([&] {
-      nucleo_.escena.sombrear = pulsado;
-      nucleo_.dibujar2();
-    });
-  });
+  herramienta(TBrotarxy, Modo::rotarlibre);
+  herramienta(TBrotarz, Modo::rotarplana);
+  herramienta(TBdibujar, Modo::dibujar);
+  herramienta(TBextruir, Modo::extruir);
+  connect(TBsombra, &QAction::triggered, this,
+          [this](bool pulsado) { ejecutar([&] { nucleo_.TBsombraClick(pulsado); }); });
   connect(Nuevo1, &QAction::triggered, this, [this] { ejecutar([&] { nucleo_.NuevoClick(); }); });
   connect(Botonvision, &QPushButton::clicked, this, [this] {
     ejecutar([&] {
@@ -333,14 +330,16 @@ void TForm1::ejecutar(const std::function<void()>& comando) {
     close();
     QApplication::quit();
   } catch (const std::exception& e) {
-    avisos::error(this, QString::fromUtf8(e.what()));
+    dialogos_->error(e.what());
   }
   reflejar();
 }
 
 void TForm1::reflejar() {
   const Escena& e = nucleo_.escena;
-  Botoncara->setEnabled(!e.entrandocara);
+  ToolBar1->setEnabled(e.controles.barra);
+  Botonlinea->setEnabled(e.controles.linea);
+  Botoncara->setEnabled(e.controles.cara);
   Editcara->setEnabled(e.entrandocara);
   Label1->setText(e.entrandocara ? "Punto    =" : "");
   Label2->setText(e.entrandocara ? QString::number(e.numpunto) : "");
@@ -367,24 +366,12 @@ void TForm1::BotonlineaClick() {
 }
 
 void TForm1::TBcopiarClick() {
-  QApplication::clipboard()->setImage(mapa_.imagen());
+  // A copy: the clipboard keeps the picture after mapa is painted again.
+  QApplication::clipboard()->setImage(comoqimage(mapa_).copy());
 }
 
 void TForm1::Salir1Click() {
   close();
-}
-
-void TForm1::Abrir1Click() {
-  const auto nombre =
-      avisos::pedirabrir(this, "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj");
-  if (nombre) nucleo_.AbrirArchivo(nombre->toStdString());
-}
-
-void TForm1::Guardar1Click(bool como) {
-  std::optional<QString> nombre = QString::fromStdString(nucleo_.escena.archivo);
-  if (como || nucleo_.escena.sinnombre)
-    nombre = avisos::pedirguardar(this, "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.OBJ");
-  if (nombre) nucleo_.GuardarArchivo(nombre->toStdString());
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
@@ -415,10 +402,6 @@ void TForm1::resizeEvent(QResizeEvent* e) {
   }
 }
 
-void TForm1::mensaje(std::string_view texto, std::string_view titulo) {
-  avisos::mensaje(this, qtexto(texto), qtexto(titulo));
-}
-
 void TForm1::textoestado(std::string_view texto) {
   paneles[0]->setText(qtexto(texto));
 }
@@ -427,13 +410,11 @@ std::string TForm1::textoaltura() {
   return Edit8->text().toStdString();
 }
 
-void TForm1::mostrarcaja(Punto3 minimo, Punto3 maximo) {
-  const float valores[] = {minimo.x, minimo.y, minimo.z, maximo.x, maximo.y, maximo.z};
-  for (int i = 0; i < 6; ++i)
-    Edits[i]->setText(qtexto(realatexto(valores[i], nucleo_.escena.separador)));
+void TForm1::mostrarcaja(const std::array<std::string, 6>& textos) {
+  for (size_t i = 0; i < 6; ++i) Edits[i]->setText(qtexto(textos[i]));
 }
 
-void TForm1::ponerpunto(uint8_t, Punto3) {
+void TForm1::ponerpunto(Modo, Punto3) {
   // The point dialogs are shown, but none of them asks for points yet.
 }
 
@@ -444,7 +425,7 @@ Tamano TForm1::tamanoimagen1() const {
 void TForm1::mostrarmapa() {
   // The control paints once the command is over, so the marker drawn over the picture
   // next shows in the same frame and never flickers during a drag.
-  Image1->lienzo().asignar(mapa_.imagen());
+  Image1->lienzo().asignar(mapa_);
   Image1->update();
 }
 

@@ -6,9 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "app/dialogosqt.h"
 #include "app/imagen.h"
-#include "app/lienzoqimage.h"
-#include "view/nucleo.h"
+#include "escena/nucleo.h"
+#include "qt/lienzoqimage.h"
 
 class QAction;
 class QActionGroup;
@@ -40,7 +41,9 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
 
   Nucleo& nucleo() { return nucleo_; }
   // The off-screen picture, as the last repaint (or New) left it.
-  const QImage& imagenmapa() { return mapa_.imagen(); }
+  const Raster& imagenmapa() const { return mapa_; }
+  // Message boxes and file dialogs go to `dialogos` from now on (tests answer them).
+  void fijardialogos(Dialogos& dialogos) { dialogos_ = &dialogos; }
 
   // Runs a command: an error that escapes it goes to the standard error display and the
   // program goes on; lack of memory closes the window. The main view is then refreshed.
@@ -52,11 +55,11 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
  private:
   // Ventana
   Imagenes& imagenes() override { return *this; }
-  void mensaje(std::string_view texto, std::string_view titulo) override;
+  Dialogos& dialogos() override { return *dialogos_; }
   void textoestado(std::string_view texto) override;
   std::string textoaltura() override;
-  void mostrarcaja(Punto3 minimo, Punto3 maximo) override;
-  void ponerpunto(uint8_t modo, Punto3 p) override;
+  void mostrarcaja(const std::array<std::string, 6>& textos) override;
+  void ponerpunto(Modo modo, Punto3 p) override;
   // Imagenes
   Tamano tamanoimagen1() const override;
   Lienzo& mapa() override { return mapa_; }
@@ -82,15 +85,14 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void EditcaraKeyPress();
   // Enabled states and texts that follow the core's state.
   void reflejar();
-  void Abrir1Click();
-  // "Guardar" (como = false) asks for a name only while the model has none.
-  void Guardar1Click(bool como);
 
+  DialogosQt dialogosqt_{this};
+  Dialogos* dialogos_ = &dialogosqt_;
   Nucleo nucleo_;
-  LienzoQImage mapa_;
+  Raster mapa_;
 
  public:
-  // Controls, by the names the program's windows have always used.
+  // Controls, by their names in the window's layout.
   QToolBar* ToolBar1 = nullptr;
   QAction *TBrotarxy = nullptr, *TBrotarz = nullptr, *TBdibujar = nullptr, *TBextruir = nullptr,
           *TBcopiar = nullptr, *TBsombra = nullptr, *TBcilindro = nullptr, *TBcono = nullptr;

@@ -1,16 +1,17 @@
-// The window Formcilindro (class TFormcilindro): a small tool window that stays on top of the main
+// The window Formcilindro (class TFormcilindro): a tool dialog that stays on top of the main
 // window.
 #pragma once
 
-#include <QDialog>
+#include "app/herramienta.h"
 
 namespace vorlan {
 
-// Its controls and commands come with the tools that use them; for now it only shows.
-class TFormcilindro : public QDialog {
+// Its controls and commands come with the tools that use them; for now it disables the
+// main window's tools and takes the main view's picks while it is shown.
+class TFormcilindro : public VentanaHerramienta {
   Q_OBJECT
  public:
-  explicit TFormcilindro(QWidget* padre);
+  TFormcilindro(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar);
 };
 
 }  // namespace vorlan

@@ -1,11 +1,10 @@
 // The window Formcono.
 #include "app/Ucono.h"
 
-#include "app/herramienta.h"
-
 namespace vorlan {
 
-TFormcono::TFormcono(QWidget* padre) : QDialog(padre) {
+TFormcono::TFormcono(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar)
+    : VentanaHerramienta(padre, nucleo, Modo::cono, std::move(reflejar)) {
   prepararventana(*this, "Formcono", "Cono", 300, 130, true);
 }
 

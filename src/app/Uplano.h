@@ -1,16 +1,16 @@
-// The window Formplano (class TFormplano): a small tool window that stays on top of the main
-// window.
+// The window Formplano (class TFormplano): a tool dialog that stays on top of the main window.
 #pragma once
 
-#include <QDialog>
+#include "app/herramienta.h"
 
 namespace vorlan {
 
-// Its controls and commands come with the tools that use them; for now it only shows.
-class TFormplano : public QDialog {
+// Its controls and commands come with the tools that use them; for now it disables the
+// main window's tools and takes the main view's picks while it is shown.
+class TFormplano : public VentanaHerramienta {
   Q_OBJECT
  public:
-  explicit TFormplano(QWidget* padre);
+  TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar);
 };
 
 }  // namespace vorlan

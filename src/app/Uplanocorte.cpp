@@ -1,11 +1,10 @@
 // The window Formplanocorte.
 #include "app/Uplanocorte.h"
 
-#include "app/herramienta.h"
-
 namespace vorlan {
 
-TFormplanocorte::TFormplanocorte(QWidget* padre) : QDialog(padre) {
+TFormplanocorte::TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar)
+    : VentanaHerramienta(padre, nucleo, Modo::planocorte, std::move(reflejar)) {
   prepararventana(*this, "Formplanocorte", "Establecer plano de corte", 425, 140, true);
 }
 

@@ -1,16 +1,17 @@
-// The window Formplanocorte (class TFormplanocorte): a small tool window that stays on top of the
-// main window.
+// The window Formplanocorte (class TFormplanocorte): a tool dialog that stays on top of the main
+// window.
 #pragma once
 
-#include <QDialog>
+#include "app/herramienta.h"
 
 namespace vorlan {
 
-// Its controls and commands come with the tools that use them; for now it only shows.
-class TFormplanocorte : public QDialog {
+// Its controls and commands come with the tools that use them; for now it disables the
+// main window's tools and takes the main view's picks while it is shown.
+class TFormplanocorte : public VentanaHerramienta {
   Q_OBJECT
  public:
-  explicit TFormplanocorte(QWidget* padre);
+  TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar);
 };
 
 }  // namespace vorlan

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "app/herramienta.h"
-#include "view/nucleo.h"
+#include "escena/nucleo.h"
 
 namespace vorlan {
 

@@ -1,5 +1,7 @@
-// Set-up common to the secondary windows.
+// Set-up common to the secondary windows, and the show and close of the tool dialogs.
 #include "app/herramienta.h"
+
+#include <QShowEvent>
 
 namespace vorlan {
 
@@ -12,6 +14,26 @@ void prepararventana(QDialog& ventana, const QString& nombre, const QString& tit
   QFont letra("MS Sans Serif");
   letra.setPixelSize(11);
   ventana.setFont(letra);
+}
+
+VentanaHerramienta::VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo,
+                                       std::function<void()> reflejar)
+    : QDialog(padre), nucleo_(nucleo), reflejar_(std::move(reflejar)), modo_(modo) {
+  // The close box rejects the dialog too, so every way of closing ends here.
+  connect(this, &QDialog::finished, this, [this] { FormClose(); });
+}
+
+void VentanaHerramienta::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // A window the system shows again (after the main window was minimised) was never closed.
+  if (e->spontaneous()) return;
+  nucleo_.mostrardialogo(estado_, modo_);
+  reflejar_();
+}
+
+void VentanaHerramienta::FormClose() {
+  nucleo_.cerrardialogo(estado_);
+  reflejar_();
 }
 
 }  // namespace vorlan

@@ -1,8 +1,12 @@
-// What the secondary windows share: a small window that belongs to the main window.
+// What the secondary windows share: a small window that belongs to the main window, and
+// the tool dialogs that pick points on the main view while they are shown.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <functional>
+
+#include "escena/nucleo.h"
 
 namespace vorlan {
 
@@ -10,5 +14,27 @@ namespace vorlan {
 // main window and are shown modeless; the others are shown modally.
 void prepararventana(QDialog& ventana, const QString& nombre, const QString& titulo, int ancho,
                      int alto, bool herramienta);
+
+// A tool dialog: while it is shown the main window's tool bar, "Linea" and "Cara" are
+// disabled and the main view picks points for it in its mode; closed by any means, it
+// gives them back with the mode it found. `reflejar` brings the main window's controls
+// in line with the scene.
+class VentanaHerramienta : public QDialog {
+  Q_OBJECT
+ public:
+  VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo, std::function<void()> reflejar);
+
+ protected:
+  void showEvent(QShowEvent* e) override;  // FormShow
+  // FormClose: after Aceptar, Cancelar or the close box alike.
+  virtual void FormClose();
+
+  Nucleo& nucleo_;
+  std::function<void()> reflejar_;
+
+ private:
+  Modo modo_;
+  DialogoHerramienta estado_;
+};
 
 }  // namespace vorlan

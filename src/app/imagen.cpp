@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qt/lienzoqimage.h"
+
 namespace vorlan {
 
 Imagen::Imagen(QWidget* padre) : QWidget(padre) {
@@ -11,7 +13,7 @@ Imagen::Imagen(QWidget* padre) : QWidget(padre) {
 }
 
 void Imagen::paintEvent(QPaintEvent*) {
-  const QImage& imagen = lienzo_.imagen();
+  const QImage imagen = comoqimage(lienzo_);
   if (imagen.isNull()) return;
   QPainter p(this);
   p.drawImage(0, 0, imagen);

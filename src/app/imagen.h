@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/lienzoqimage.h"
+#include "qt/lienzoqimage.h"
 
 namespace vorlan {
 
@@ -14,7 +14,7 @@ class Imagen : public QWidget {
   explicit Imagen(QWidget* padre = nullptr);
 
   // The picture shown; drawing on it through the canvas shows at the next repaint.
-  LienzoQImage& lienzo() { return lienzo_; }
+  Raster& lienzo() { return lienzo_; }
 
   std::function<void(Qt::MouseButton, QPoint)> alpulsar, alsoltar;
   std::function<void(QPoint)> almover;
@@ -26,7 +26,7 @@ class Imagen : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  LienzoQImage lienzo_;
+  Raster lienzo_;
 };
 
 }  // namespace vorlan

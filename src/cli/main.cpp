@@ -1,17 +1,22 @@
-// vorlan-cli: opens, converts and pictures model files from the command line, with the
-// same core the window program uses.
+// vorlan-cli: opens, converts and pictures model files, and runs modelling scripts, from
+// the command line with the same core the window program uses.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
-#include "app/ventanaimagen.h"
-#include "hidden/arbol.h"
-#include "model/numeros.h"
-#include "view/nucleo.h"
+#include "escena/guion.h"
+#include "escena/informe.h"
+#include "escena/nucleo.h"
+#include "qt/lienzoqimage.h"
+#include "qt/ventanaimagen.h"
 
 namespace vorlan {
 namespace {
@@ -20,6 +25,8 @@ constexpr const char* ayuda =
     "Usage: vorlan-cli info FILE\n"
     "       vorlan-cli convert IN OUT\n"
     "       vorlan-cli render IN OUT.png [--vector X,Y,Z] [--tamano WxH] [--sombrear] [--cubo]\n"
+    "       vorlan-cli guion SCRIPT [--abrir IN] [--guardar OUT] [--imagen OUT.png]\n"
+    "                               [--tamano WxH] [--sombrear] [--vector X,Y,Z]\n"
     "       vorlan-cli --help | --version\n"
     "\n"
     "Files are read and written as the program's Open and Save as do: a name ending in\n"
@@ -28,28 +35,39 @@ constexpr const char* ayuda =
     "convert writes IN again as OUT.\n"
     "render  writes the main view's picture of IN as a PNG file (default view vector 0,0,1,\n"
     "        size 300x349, hidden-line faces, no view cube).\n"
-    "Exit codes: 0 done, 1 a file was refused or could not be written, 2 bad arguments.\n";
+    "guion   runs the commands of SCRIPT, one a line, on an empty model (or on IN), through\n"
+    "        the window's own commands; then saves the model to OUT and writes the main\n"
+    "        view's picture, after the view vector if one is given. Numbers use '.'.\n"
+    "        Blank lines and lines starting with '#' are skipped. Commands:\n";
+
+constexpr const char* ayudafin =
+    "\n"
+    "Exit codes: 0 done, 1 a file or a command was refused (the program's message goes to\n"
+    "standard error, for scripts as SCRIPT:LINE: message), 2 bad arguments or a script\n"
+    "that is not well formed. A script that stops saves and writes nothing.\n";
 
 struct ErrorArgumentos {
   std::string texto;
 };
 
 // The messages the program would show in a box go to standard error, one per line.
-int fallo(VentanaImagen& ventana) {
-  for (const auto& m : ventana.mensajes) std::fprintf(stderr, "%s\n", m.texto.c_str());
+int fallo(const VentanaImagen& ventana) {
+  for (const Mensaje& m : ventana.grabados.mensajes) std::fprintf(stderr, "%s\n", m.texto.c_str());
   return 1;
+}
+
+void avisar(const VentanaImagen& ventana) {
+  for (const Mensaje& m : ventana.grabados.avisos) std::fprintf(stderr, "%s\n", m.texto.c_str());
 }
 
 int info(const std::string& archivo) {
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
   if (!nucleo.AbrirArchivo(archivo)) return fallo(ventana);
-  const Escena& e = nucleo.escena;
-  const MedidasArbol medidas = medirarbol(e.arbol);
-  std::printf("puntos %u\nlineas %u\ncaras %u\nregistros %u\nnodos %u\nprofundidad %u\n",
-              e.modelo.puntos().cuenta() / 3, e.modelo.lineas().cuenta() / 2, e.modelo.numcaras(),
-              e.modelo.totalcaras(), medidas.nodos, medidas.profundidad);
-  const Punto3 a = e.cubo.cajamin, b = e.cubo.cajamax;
+  const Informe i = informe(nucleo.escena);
+  std::printf("puntos %u\nlineas %u\ncaras %u\nregistros %u\nnodos %u\nprofundidad %u\n", i.puntos,
+              i.lineas, i.caras, i.registros, i.nodos, i.profundidad);
+  const Punto3 a = i.cajamin, b = i.cajamax;
   std::printf("caja %g %g %g %g %g %g\n", a.x, a.y, a.z, b.x, b.y, b.z);
   return 0;
 }
@@ -58,6 +76,7 @@ int convertir(const std::string& entrada, const std::string& salida) {
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
   if (!nucleo.AbrirArchivo(entrada) || !nucleo.GuardarArchivo(salida)) return fallo(ventana);
+  avisar(ventana);
   return 0;
 }
 
@@ -84,61 +103,119 @@ Tamano leertamano(std::string_view texto) {
   return t;
 }
 
-struct OpcionesDibujo {
-  std::array<std::string, 3> vector{"0", "0", "1"};
+struct Opciones {
+  std::optional<std::array<std::string, 3>> vector;
   Tamano tamano{300, 349};
   bool sombrear = false, cubo = false;
+  std::optional<std::string> abrir, guardar, imagen;
 };
 
-OpcionesDibujo leeropciones(const std::vector<std::string_view>& args) {
-  OpcionesDibujo o;
+// The options that `permitidas` names, in any order.
+Opciones leeropciones(const std::vector<std::string_view>& args,
+                      std::initializer_list<std::string_view> permitidas) {
+  Opciones o;
   for (size_t i = 0; i < args.size(); ++i) {
-    auto valor = [&]() -> std::string_view {
-      if (i + 1 >= args.size()) throw ErrorArgumentos{std::string(args[i]) + " needs a value"};
-      return args[++i];
+    const std::string_view a = args[i];
+    if (std::find(permitidas.begin(), permitidas.end(), a) == permitidas.end())
+      throw ErrorArgumentos{"unknown option: " + std::string(a)};
+    auto valor = [&]() -> std::string {
+      if (i + 1 >= args.size()) throw ErrorArgumentos{std::string(a) + " needs a value"};
+      return std::string(args[++i]);
     };
-    if (args[i] == "--sombrear") {
+    if (a == "--sombrear") {
       o.sombrear = true;
-    } else if (args[i] == "--cubo") {
+    } else if (a == "--cubo") {
       o.cubo = true;
-    } else if (args[i] == "--tamano") {
+    } else if (a == "--tamano") {
       o.tamano = leertamano(valor());
-    } else if (args[i] == "--vector") {
-      const std::string_view v = valor();
+    } else if (a == "--vector") {
+      const std::string v = valor();
       const auto partes = partir(v, ',');
-      if (partes.size() != 3) throw ErrorArgumentos{"--vector takes X,Y,Z: " + std::string(v)};
-      for (size_t k = 0; k < 3; ++k) o.vector[k] = partes[k];
-    } else {
-      throw ErrorArgumentos{"unknown option: " + std::string(args[i])};
+      if (partes.size() != 3) throw ErrorArgumentos{"--vector takes X,Y,Z: " + v};
+      o.vector = {partes[0], partes[1], partes[2]};
+    } else if (a == "--abrir") {
+      o.abrir = valor();
+    } else if (a == "--guardar") {
+      o.guardar = valor();
+    } else if (a == "--imagen") {
+      o.imagen = valor();
     }
   }
   return o;
 }
 
-int dibujar(const std::string& entrada, const std::string& salida, const OpcionesDibujo& o) {
+// "Vector de visión" with the option's texts; a vector the command refuses is a bad
+// argument.
+void ponervector(Nucleo& nucleo, const VentanaImagen& ventana,
+                 const std::array<std::string, 3>& vector) {
+  const size_t antes = ventana.grabados.mensajes.size();
+  try {
+    nucleo.BotonvisionClick(vector);
+  } catch (const ErrorConversion& e) {
+    throw ErrorArgumentos{std::string("--vector: ") + e.what()};
+  }
+  if (ventana.grabados.mensajes.size() != antes)
+    throw ErrorArgumentos{"--vector: " + ventana.grabados.mensajes[antes].texto};
+}
+
+int escribirimagen(const VentanaImagen& ventana, const std::string& salida) {
+  if (guardarpng(ventana.imagenmapa(), QString::fromStdString(salida))) return 0;
+  std::fprintf(stderr, "No se puede guardar el archivo\n");
+  return 1;
+}
+
+int dibujar(const std::string& entrada, const std::string& salida, const Opciones& o) {
   VentanaImagen ventana(o.tamano);
   Nucleo nucleo(ventana);
   if (!nucleo.AbrirArchivo(entrada)) return fallo(ventana);
   nucleo.escena.sombrear = o.sombrear;
-  try {
-    nucleo.BotonvisionClick(o.vector);
-  } catch (const ErrorConversion& e) {
-    throw ErrorArgumentos{std::string("--vector: ") + e.what()};
-  }
-  if (!ventana.mensajes.empty()) throw ErrorArgumentos{"--vector: " + ventana.mensajes[0].texto};
+  ponervector(nucleo, ventana, o.vector.value_or(std::array<std::string, 3>{"0", "0", "1"}));
   if (o.cubo) nucleo.VistasAceptar(true);
-  if (!ventana.imagenmapa().save(QString::fromStdString(salida), "PNG")) {
-    std::fprintf(stderr, "No se puede guardar el archivo\n");
-    return 1;
+  return escribirimagen(ventana, salida);
+}
+
+std::optional<std::string> leertexto(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::ostringstream s;
+  s << f.rdbuf();
+  if (f.bad()) return std::nullopt;
+  return std::move(s).str();
+}
+
+int guion(const std::string& archivo, const Opciones& o) {
+  const std::optional<std::string> texto = leertexto(archivo);
+  if (!texto) throw ErrorArgumentos{"cannot read the script " + archivo};
+  auto leido = leerguion(*texto);
+  if (const FalloGuion* f = std::get_if<FalloGuion>(&leido)) {
+    std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
+    return f->codigo;
   }
-  return 0;
+  VentanaImagen ventana(o.tamano);
+  Nucleo nucleo(ventana);
+  nucleo.escena.sombrear = o.sombrear;
+  if (o.abrir && !nucleo.AbrirArchivo(*o.abrir)) return fallo(ventana);
+  const auto& ordenes = std::get<std::vector<Orden>>(leido);
+  if (const std::optional<FalloGuion> f = ejecutarguion(nucleo, ventana.grabados, ordenes)) {
+    avisar(ventana);
+    std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
+    return f->codigo;
+  }
+  if (o.vector) ponervector(nucleo, ventana, *o.vector);
+  if (o.guardar && !nucleo.GuardarArchivo(*o.guardar)) return fallo(ventana);
+  avisar(ventana);
+  return o.imagen ? escribirimagen(ventana, *o.imagen) : 0;
 }
 
 int ejecutar(const std::vector<std::string_view>& args) {
   if (args.empty()) throw ErrorArgumentos{"no command given (see --help)"};
   const std::string_view orden = args[0];
+  const std::vector<std::string_view> opciones(args.begin() + std::min<size_t>(args.size(), 3),
+                                               args.end());
   if (orden == "--help" && args.size() == 1) {
     std::fputs(ayuda, stdout);
+    std::fputs(std::string(ayudaguion()).c_str(), stdout);
+    std::fputs(ayudafin, stdout);
     return 0;
   }
   if (orden == "--version" && args.size() == 1) {
@@ -150,7 +227,11 @@ int ejecutar(const std::vector<std::string_view>& args) {
     return convertir(std::string(args[1]), std::string(args[2]));
   if (orden == "render" && args.size() >= 3)
     return dibujar(std::string(args[1]), std::string(args[2]),
-                   leeropciones({args.begin() + 3, args.end()}));
+                   leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo"}));
+  if (orden == "guion" && args.size() >= 2)
+    return guion(std::string(args[1]), leeropciones({args.begin() + 2, args.end()},
+                                                    {"--abrir", "--guardar", "--imagen", "--tamano",
+                                                     "--sombrear", "--vector"}));
   throw ErrorArgumentos{"bad arguments for '" + std::string(orden) + "' (see --help)"};
 }
 
@@ -158,7 +239,7 @@ int ejecutar(const std::vector<std::string_view>& args) {
 }  // namespace vorlan
 
 int main(int argc, char* argv[]) {
-  // Pictures are painted into QImages: no window system and no display are needed.
+  // Pictures are painted into rasters: no window system and no display are needed.
   try {
     return vorlan::ejecutar({argv + 1, argv + argc});
   } catch (const vorlan::ErrorArgumentos& e) {

@@ -9,6 +9,12 @@
 
 namespace vorlan {
 
+// The file dialogs' filter lists, in the form "text|pattern|text|pattern".
+inline constexpr std::string_view filtroabrir =
+    "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj";
+inline constexpr std::string_view filtroguardar =
+    "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.OBJ";
+
 // True when the name's extension (from the last dot of its last element on, dot
 // included) is ".OBJ" in any letter case.
 bool esobj(std::string_view nombre);

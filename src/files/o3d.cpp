@@ -74,7 +74,7 @@ bool leercaras(Cursor& c, Modelo& m) {
       offsets.push_back(c.u16());
       if (!esoffset(offsets.back(), m)) return false;
     }
-    // Earlier versions saved faces of two points or in one line: they are left out.
+    // A face of two points, or whose points lie on one line, has no normal: it is left out.
     m.agregarcaraoffsets(offsets);
   }
   return true;

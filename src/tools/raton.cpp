@@ -33,7 +33,7 @@ Pixel pixelvertice(const Vista& vista, uint32_t offset) {
 }
 
 std::optional<Punto3> puntomundo(const ContextoRaton& ctx, int x, int y) {
-  return puntoenplano(ctx.vista, ctx.plano, ctx.imagenes.tamanoimagen1(), x, y);
+  return puntoenplano(ctx.vista, ctx.plano, ctx.tamano1, x, y);
 }
 
 void redibujarvista(const ContextoRaton& ctx) {
@@ -54,7 +54,7 @@ void rotacionlibre(const ContextoRaton& ctx, int x, int y) {
 // cursor around the centre.
 void rotacionplana(const ContextoRaton& ctx, int x, int y) {
   const EstadoRaton& e = ctx.estado;
-  const Tamano t = ctx.imagenes.tamanoimagen1();
+  const Tamano t = ctx.tamano1;
   float a1 = angulo(y - e.ultimoy), a2 = angulo(e.ultimox - x);
   if (x < t.ancho / 2) a1 = -a1;
   if (y < t.alto / 2) a2 = -a2;
@@ -91,7 +91,7 @@ void iniciolinea(const ContextoRaton& ctx, int x, int y) {
 // Not-xor drawing inverts the pixels, so drawing the last rubber line again restores them.
 void pasoelastico(const ContextoRaton& ctx, int x, int y) {
   EstadoRaton& e = ctx.estado;
-  Lienzo& imagen = ctx.imagenes.imagen1();
+  Lienzo& imagen = ctx.imagen1;
   imagen.modopluma(ModoPluma::notxor);
   const Pixel inicio = pixelinicio(ctx);
   if (e.elasticoenimagen) linea(imagen, inicio, {e.ultimox, e.ultimoy});
@@ -110,18 +110,12 @@ void finlinea(const ContextoRaton& ctx, int x, int y) {
   const std::optional<Punto3> fin =
       e.enganchado ? ctx.modelo.punto(e.candidatos[0]) : puntomundo(ctx, x, y);
   if (!inicio || !fin) return;
-  Lienzo& imagen = ctx.imagenes.imagen1();
+  Lienzo& imagen = ctx.imagen1;
   imagen.modopluma(ModoPluma::copia);
   linea(imagen, pixelinicio(ctx), pixelfinal(ctx, x, y));
   ctx.modelo.agregarlinea(inicio->x, inicio->y, inicio->z, fin->x, fin->y, fin->z);
   traslacion(ctx.vista);
   ctx.entorno.transformar();
-}
-
-void agregarpunto(ListaReales& lista, Punto3 p) {
-  lista.agregar(p.x);
-  lista.agregar(p.y);
-  lista.agregar(p.z);
 }
 
 void puntopoligono(const ContextoRaton& ctx, int x, int y) {
@@ -131,12 +125,12 @@ void puntopoligono(const ContextoRaton& ctx, int x, int y) {
   if (e.numclics == 0) {
     e.primerx = x;
     e.primery = y;
-    e.poligono.reiniciar();
+    e.poligono.clear();
   }
-  agregarpunto(e.poligono, *p);
+  e.poligono.push_back(*p);
   ++e.numclics;
   if (e.numclics > 1) {
-    Lienzo& imagen = ctx.imagenes.imagen1();
+    Lienzo& imagen = ctx.imagen1;
     imagen.modopluma(ModoPluma::copia);
     linea(imagen, {e.anteriorx, e.anteriory}, {x, y});
   }
@@ -146,35 +140,33 @@ void puntopoligono(const ContextoRaton& ctx, int x, int y) {
 
 // The closing click is the polygon's last point. A height that is not a number stops
 // here with that point kept and the polygon still pending, so the next close retries.
-void cerrarpoligono(const ContextoRaton& ctx, int x, int y) {
+std::optional<PoligonoCerrado> cerrarpoligono(const ContextoRaton& ctx, int x, int y) {
   EstadoRaton& e = ctx.estado;
-  if (e.numclics < 2) return;
+  if (e.numclics < 2) return std::nullopt;
   const std::optional<Punto3> p = puntomundo(ctx, x, y);
-  if (!p) return;
-  agregarpunto(e.poligono, *p);
+  if (!p) return std::nullopt;
+  e.poligono.push_back(*p);
   ++e.numclics;
-  Lienzo& imagen = ctx.imagenes.imagen1();
+  Lienzo& imagen = ctx.imagen1;
   imagen.modopluma(ModoPluma::copia);
   linea(imagen, {e.anteriorx, e.anteriory}, {x, y});
   imagen.lineaA(e.primerx, e.primery);
-  [[maybe_unused]] const float altura = textoareal(ctx.entorno.textoaltura(), ctx.separador);
-  // The prism over e.poligono with this height is added here, before the re-projection.
-  ctx.entorno.transformar();
-  ctx.entorno.dibujar2();
+  const float altura = textoareal(ctx.entorno.textoaltura(), ctx.separador);
   e.numclics = 0;
+  return PoligonoCerrado{e.poligono, altura};
 }
 
 // World coordinates for the dialogs of modes 4, 6 and 7; view coordinates for mode 5.
 void elegirpunto(const ContextoRaton& ctx, int x, int y) {
   const EstadoRaton& e = ctx.estado;
-  const bool envista = ctx.modo == 5;
+  const bool envista = ctx.modo == Modo::planocorte;
   std::optional<Punto3> p;
   if (e.enganchado) {
     const uint32_t c = e.candidatos[0];
     const ListaReales& pv = ctx.vista.puntosvista;
     p = envista ? Punto3{pv[c], pv[c + 1], pv[c + 2]} : ctx.modelo.punto(c);
   } else {
-    p = envista ? puntovistaenplano(ctx.vista, ctx.plano, ctx.imagenes.tamanoimagen1(), x, y)
+    p = envista ? puntovistaenplano(ctx.vista, ctx.plano, ctx.tamano1, x, y)
                 : puntomundo(ctx, x, y);
   }
   if (p) ctx.entorno.ponerpunto(ctx.modo, *p);
@@ -192,7 +184,7 @@ void olvidarvertices(EstadoRaton& estado) {
 void buscarvertice(const ContextoRaton& ctx, int x, int y) {
   EstadoRaton& e = ctx.estado;
   const Vista& v = ctx.vista;
-  Lienzo& imagen = ctx.imagenes.imagen1();
+  Lienzo& imagen = ctx.imagen1;
   // Black pen and white brush in xor: the outline leaves the picture as it is and the
   // inside is inverted, so drawing the square twice restores it.
   imagen.colorpluma(negro);
@@ -232,17 +224,20 @@ void buscarvertice(const ContextoRaton& ctx, int x, int y) {
 
 void Image1MouseDown(const ContextoRaton& ctx, Boton, int x, int y) {
   switch (ctx.modo) {
-    case 0:
-    case 1:
+    case Modo::rotarlibre:
+    case Modo::rotarplana:
       ctx.estado.botonpulsado = true;
       break;
-    case 2:
+    case Modo::dibujar:
       iniciolinea(ctx, x, y);
       break;
-    case 3:
+    case Modo::extruir:
       ctx.estado.botonpulsado = false;
       break;
-    default:
+    case Modo::planodibujo:
+    case Modo::planocorte:
+    case Modo::cilindro:
+    case Modo::cono:
       break;
   }
 }
@@ -250,55 +245,53 @@ void Image1MouseDown(const ContextoRaton& ctx, Boton, int x, int y) {
 void Image1MouseMove(const ContextoRaton& ctx, int x, int y) {
   EstadoRaton& e = ctx.estado;
   switch (ctx.modo) {
-    case 0:
+    case Modo::rotarlibre:
       if (e.botonpulsado) rotacionlibre(ctx, x, y);
       break;
-    case 1:
+    case Modo::rotarplana:
       if (e.botonpulsado) rotacionplana(ctx, x, y);
       break;
-    case 2:
+    case Modo::dibujar:
       buscarvertice(ctx, x, y);
       if (e.botonpulsado) {
         pasoelastico(ctx, x, y);  // records the rubber line's end instead of (x, y)
         return;
       }
       break;
-    case 3:
+    case Modo::extruir:
       break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
+    case Modo::planodibujo:
+    case Modo::planocorte:
+    case Modo::cilindro:
+    case Modo::cono:
       buscarvertice(ctx, x, y);
       break;
-    default:
-      return;
   }
   e.ultimox = x;
   e.ultimoy = y;
 }
 
-void Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y) {
+std::optional<PoligonoCerrado> Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y) {
   ctx.estado.botonpulsado = false;
   switch (ctx.modo) {
-    case 2:
+    case Modo::rotarlibre:
+    case Modo::rotarplana:
+      break;
+    case Modo::dibujar:
       finlinea(ctx, x, y);
       break;
-    case 3:
-      if (boton == Boton::izquierdo)
-        puntopoligono(ctx, x, y);
-      else
-        cerrarpoligono(ctx, x, y);
+    case Modo::extruir:
+      if (boton != Boton::izquierdo) return cerrarpoligono(ctx, x, y);
+      puntopoligono(ctx, x, y);
       break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
+    case Modo::planodibujo:
+    case Modo::planocorte:
+    case Modo::cilindro:
+    case Modo::cono:
       elegirpunto(ctx, x, y);
       break;
-    default:
-      break;
   }
+  return std::nullopt;
 }
 
 }  // namespace vorlan

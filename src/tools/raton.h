@@ -4,15 +4,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/lista.h"
 #include "model/modelo.h"
 #include "model/punto3.h"
+#include "tools/modo.h"
 #include "tools/plano.h"
-#include "view/imagenes.h"
+#include "view/lienzo.h"
 #include "view/vista.h"
 
 namespace vorlan {
@@ -44,7 +46,7 @@ struct EstadoRaton {
   uint32_t numclics = 0;             // 0 when no polygon is pending
   int primerx = 0, primery = 0;      // pixel of its first click
   int anteriorx = 0, anteriory = 0;  // pixel of its latest click, where the next edge starts
-  ListaReales poligono;              // world x, y, z of each click, in click order
+  std::vector<Punto3> poligono;      // the world point of each click, in click order
 };
 
 // New and Open: the vertices the candidates named are gone, and so is the picture the
@@ -59,8 +61,8 @@ class EntornoRaton {
   virtual void transformar() = 0;
   // Repaints the scene; this replaces the shown picture.
   virtual void dibujar2() = 0;
-  // Hands a picked point to the dialog of mode 4 to 7.
-  virtual void ponerpunto(uint8_t modo, Punto3 p) = 0;
+  // Hands a picked point to the dialog of a pick mode.
+  virtual void ponerpunto(Modo modo, Punto3 p) = 0;
   // Panel 0 of the status bar.
   virtual void textoestado(std::string_view texto) = 0;
   // The text of "Altura de extrusión".
@@ -73,19 +75,28 @@ struct ContextoRaton {
   Vista& vista;
   const PlanoDibujo& plano;
   EstadoRaton& estado;
-  uint8_t modo;  // 0 free rotation, 1 plane rotation, 2 line, 3 extrude, 4 to 7 picks
-  Imagenes& imagenes;
+  Modo modo;
+  Lienzo& imagen1;  // the picture the main view shows, for the mouse feedback
+  Tamano tamano1;   // the main view's size
   EntornoRaton& entorno;
   char separador;  // the system's decimal separator
 };
 
+// A polygon closed in the extrude tool: its points on the drawing plane, in click order,
+// and the height typed for it. The points stay the tool's until its next click.
+struct PoligonoCerrado {
+  std::span<const Punto3> puntos;
+  float altura = 0;
+};
+
 // The three events of the main view; (x, y) is the pixel inside it. A line, polygon
 // point or pick that needs the drawing plane's point under the cursor is not made while
-// the plane is seen edge-on. Closing a polygon converts the extrusion height and lets
-// ErrorConversion through to the caller.
+// the plane is seen edge-on. Closing a polygon converts the extrusion height (letting
+// ErrorConversion through to the caller, the polygon still pending) and hands the
+// polygon back for the caller to extrude.
 void Image1MouseDown(const ContextoRaton& ctx, Boton boton, int x, int y);
 void Image1MouseMove(const ContextoRaton& ctx, int x, int y);
-void Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y);
+std::optional<PoligonoCerrado> Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y);
 
 // Refreshes candidatos and enganchado for the cursor at (x, y): every vertex whose view
 // position lies strictly within 5 pixels each way. Moves the marking square to the first

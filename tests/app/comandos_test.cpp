@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -13,8 +14,9 @@
 
 #include "app/UQel.h"
 #include "app/Uvistas.h"
-#include "app/avisos.h"
+#include "app/dialogosprueba.h"
 #include "app/principal.h"
+#include "qt/lienzoqimage.h"
 
 using namespace vorlan;
 
@@ -22,9 +24,10 @@ class PruebaComandos : public QObject {
   Q_OBJECT
 
   std::unique_ptr<TForm1> form1;
-  QList<QPair<QString, QString>> mensajes;
-  std::optional<QString> respuesta;
-  QStringList filtros;
+  prueba::DialogosPrueba dialogos;
+  QList<QPair<QString, QString>>& mensajes = dialogos.mensajes;
+  std::optional<QString>& respuesta = dialogos.respuesta;
+  QStringList& filtros = dialogos.filtros;
 
   template <typename W = QWidget>
   W* control(const char* nombre) {
@@ -33,7 +36,10 @@ class PruebaComandos : public QObject {
     return w;
   }
   Escena& escena() { return form1->nucleo().escena; }
-  QColor pixel(int x, int y) { return form1->Image1->lienzo().imagen().pixelColor(x, y); }
+  QColor pixel(int x, int y) {
+    const Color c = form1->Image1->lienzo().color(x, y);
+    return QColor(c.r, c.g, c.b);
+  }
 
   void teclear(const QString& linea) {
     auto* e = control<QLineEdit>("Editcara");
@@ -67,12 +73,8 @@ class PruebaComandos : public QObject {
   void init() {
     mensajes.clear();
     filtros.clear();
-    avisos::observar([this](const QString& t, const QString& c) { mensajes.append({t, c}); });
-    avisos::responderdialogos([this](bool, const QString& filtro) {
-      filtros << filtro;
-      return respuesta;
-    });
     form1 = iniciarventanas();
+    form1->fijardialogos(dialogos);
     form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   }
@@ -202,6 +204,43 @@ class PruebaComandos : public QObject {
     QVERIFY(mensajes.isEmpty());
   }
 
+  // A script runs the very commands of the window: the same input saves the same file.
+  void guionigualquelaventana() {
+    const QStringList caras = {
+        "-30,-20,-15 -30,20,-15 30,20,-15 30,-20,-15", "-30,-20,15 30,-20,15 30,20,15 -30,20,15",
+        "-30,-20,-15 30,-20,-15 30,-20,15 -30,-20,15", "-30,20,-15 -30,20,15 30,20,15 30,20,-15",
+        "-30,-20,-15 -30,-20,15 -30,20,15 -30,20,-15", "30,-20,-15 30,20,-15 30,20,15 30,-20,15"};
+    const QStringList linea = {"-60", "0", "0", "60", "0", "0"};
+    QTemporaryDir carpeta;
+    QFile guion(carpeta.filePath("caja.guion"));
+    QVERIFY(guion.open(QIODevice::WriteOnly));
+    for (const QString& c : caras) guion.write(("cara " + c + "\n").toUtf8());
+    guion.write(
+        ("linea " + linea.mid(0, 3).join(',') + " " + linea.mid(3).join(',') + "\n").toUtf8());
+    guion.close();
+
+    for (const QString& c : caras) {
+      QTest::mouseClick(control("Botoncara"), Qt::LeftButton);
+      for (const QString& p : c.split(' ')) teclear(p);
+      teclear("");
+    }
+    for (int i = 0; i < 6; ++i)
+      control<QLineEdit>(("Edit" + std::to_string(i + 1)).c_str())->setText(linea[i]);
+    QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
+    respuesta = carpeta.filePath("ventana.obj");
+    form1->GuardarComo1->trigger();
+
+    QProcess cli;
+    cli.start(VORLAN_CLI, {"guion", guion.fileName(), "--guardar", carpeta.filePath("guion.obj")});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    QFile a(carpeta.filePath("ventana.obj")), b(carpeta.filePath("guion.obj"));
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray texto = a.readAll();
+    QVERIFY(texto.count("\nf ") == 6 && texto.startsWith("v "));
+    QCOMPARE(texto, b.readAll());
+  }
+
   void fallosdearchivo() {
     QTemporaryDir carpeta;
     teclearcubo();
@@ -218,7 +257,7 @@ class PruebaComandos : public QObject {
     QVERIFY(malo.open(QIODevice::WriteOnly));
     malo.write("\x24\x00", 2);
     malo.close();
-    const QImage antes = form1->Image1->lienzo().imagen().copy();
+    const QImage antes = comoqimage(form1->Image1->lienzo()).copy();
     respuesta = malo.fileName();
     form1->Abrir1->trigger();
     QCOMPARE(
@@ -226,7 +265,7 @@ class PruebaComandos : public QObject {
         (QList<QPair<QString, QString>>{{"No se puede abrir el archivo", "Error en archivo"}}));
     QCOMPARE(escena().modelo.numcaras(), 6u);
     QVERIFY(escena().sinnombre);
-    QCOMPARE(form1->Image1->lienzo().imagen(), antes);
+    QCOMPARE(comoqimage(form1->Image1->lienzo()), antes);
     // Cancelling a dialog changes nothing.
     mensajes.clear();
     respuesta.reset();

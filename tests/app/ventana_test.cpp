@@ -15,8 +15,9 @@
 #include <QToolButton>
 
 #include "app/UQel.h"
-#include "app/avisos.h"
+#include "app/dialogosprueba.h"
 #include "app/principal.h"
+#include "qt/lienzoqimage.h"
 
 using namespace vorlan;
 
@@ -24,7 +25,8 @@ class PruebaVentana : public QObject {
   Q_OBJECT
 
   std::unique_ptr<TForm1> form1;
-  QList<QPair<QString, QString>> mensajes;
+  prueba::DialogosPrueba dialogos;
+  QList<QPair<QString, QString>>& mensajes = dialogos.mensajes;
 
   template <typename W = QWidget>
   W* control(const char* nombre) {
@@ -32,14 +34,17 @@ class PruebaVentana : public QObject {
     if (!w) qFatal("no control %s", nombre);
     return w;
   }
-  QColor pixel(int x, int y) { return form1->Image1->lienzo().imagen().pixelColor(x, y); }
+  QColor pixel(int x, int y) {
+    const Color c = form1->Image1->lienzo().color(x, y);
+    return QColor(c.r, c.g, c.b);
+  }
   QColor fondo() { return form1->palette().color(QPalette::Button); }
 
  private slots:
   void init() {
     mensajes.clear();
-    avisos::observar([this](const QString& t, const QString& c) { mensajes.append({t, c}); });
     form1 = iniciarventanas();
+    form1->fijardialogos(dialogos);
     form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   }
@@ -102,8 +107,8 @@ class PruebaVentana : public QObject {
     QVERIFY(!control("Editcara")->isEnabled());
     QVERIFY(!control("Botoncentro")->isEnabled());
     QVERIFY(!control<QCheckBox>("ChBligar")->isChecked());
-    QVERIFY2(form1->Image1->lienzo().imagen().isNull(), "nothing is drawn at start-up");
-    QCOMPARE(form1->nucleo().escena.modo, uint8_t{0});
+    QVERIFY2(form1->Image1->lienzo().tamano() == Tamano{}, "nothing is drawn at start-up");
+    QCOMPARE(form1->nucleo().escena.modo, Modo::rotarlibre);
     QCOMPARE(form1->nucleo().escena.vista.matrizvista.m[0], 1.0f);
     QCOMPARE(form1->nucleo().escena.vista.matrizvista.m[14], 0.0f);
   }
@@ -177,7 +182,7 @@ class PruebaVentana : public QObject {
     for (const char* n : {"TBrotarxy", "TBrotarz", "TBdibujar", "TBextruir"})
       pulsados += control<QToolButton>(n)->isChecked();
     QCOMPARE(pulsados, 1);
-    QVERIFY2(form1->Image1->lienzo().imagen().isNull(), "a tool button does not redraw");
+    QVERIFY2(form1->Image1->lienzo().tamano() == Tamano{}, "a tool button does not redraw");
   }
 
   void menus() {
@@ -206,6 +211,42 @@ class PruebaVentana : public QObject {
     }
   }
 
+  // Each tool dialog disables the tools while shown, also through the refreshes that
+  // every mouse move over the main view makes, and gives them back however it closes.
+  void dialogosdeherramienta_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("porcierre");
+    QTest::newRow("plano") << "Formplano" << 4 << true;
+    QTest::newRow("corte") << "Formplanocorte" << 5 << false;
+    QTest::newRow("cilindro") << "Formcilindro" << 6 << true;
+    QTest::newRow("cono") << "Formcono" << 7 << false;
+  }
+  void dialogosdeherramienta() {
+    QFETCH(QString, nombre);
+    QFETCH(int, modo);
+    QFETCH(bool, porcierre);
+    control<QToolButton>("TBdibujar")->click();
+    auto* dialogo = form1->findChild<QDialog*>(nombre);
+    dialogo->show();
+    auto apagados = [&] {
+      return !form1->ToolBar1->isEnabled() && !control("Botonlinea")->isEnabled() &&
+             !control("Botoncara")->isEnabled();
+    };
+    QVERIFY(apagados());
+    QCOMPARE(int(form1->nucleo().escena.modo), modo);
+    QTest::mouseMove(form1->Image1, QPoint(100, 100));
+    QTest::mouseClick(form1->Image1, Qt::LeftButton, {}, QPoint(120, 100));
+    QVERIFY2(apagados(), "a pick refreshes the window but keeps the tools off");
+    if (porcierre)
+      dialogo->close();
+    else
+      dialogo->reject();
+    QVERIFY(form1->ToolBar1->isEnabled() && control("Botonlinea")->isEnabled() &&
+            control("Botoncara")->isEnabled());
+    QCOMPARE(form1->nucleo().escena.modo, Modo::dibujar);
+  }
+
   void linea() {
     QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
     const Modelo& m = form1->nucleo().escena.modelo;
@@ -221,9 +262,9 @@ class PruebaVentana : public QObject {
     const QColor azul(0, 0, 255);
     for (QPoint p : {QPoint(150, 174), QPoint(170, 174), QPoint(150, 200), QPoint(185, 179)}) {
       QCOMPARE(pixel(p.x(), p.y()), azul);
-      QVERIFY(form1->imagenmapa().pixelColor(p) != azul);
+      QVERIFY(comoqimage(form1->imagenmapa()).pixelColor(p) != azul);
     }
-    QCOMPARE(form1->imagenmapa().pixelColor(150, 174), QColor(Qt::black));
+    QCOMPARE(comoqimage(form1->imagenmapa()).pixelColor(150, 174), QColor(Qt::black));
     QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
     QCOMPARE(m.lineas().cuenta(), 4u);
     QCOMPARE(m.puntos().cuenta(), 6u);
@@ -235,7 +276,7 @@ class PruebaVentana : public QObject {
     QCOMPARE(mensajes.size(), 1);
     QCOMPARE(mensajes[0].first, QString("'cuarenta' is not a valid floating point value"));
     QCOMPARE(form1->nucleo().escena.modelo.lineas().cuenta(), 0u);
-    QVERIFY(form1->Image1->lienzo().imagen().isNull());
+    QVERIFY(form1->Image1->lienzo().tamano() == Tamano{});
   }
 
   void nuevo() {
@@ -254,7 +295,7 @@ class PruebaVentana : public QObject {
     const QImage copia = QApplication::clipboard()->image();
     QCOMPARE(copia.size(), QSize(300, 349));
     QCOMPARE(copia.convertToFormat(QImage::Format_RGB32),
-             form1->imagenmapa().convertToFormat(QImage::Format_RGB32));
+             comoqimage(form1->imagenmapa()).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(copia.pixelColor(170, 174), fondo());  // no marker in the copy
   }
 

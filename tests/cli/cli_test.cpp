@@ -1,4 +1,5 @@
-// vorlan-cli end to end: info, convert and render on small files, refusals and bad arguments.
+// vorlan-cli end to end: info, convert, render and scripts on small files, refusals and bad
+// arguments.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -141,9 +142,78 @@ TEST_F(CliTest, AyudaYVersion) {
   const Salida ayuda = correr("--help");
   EXPECT_EQ(ayuda.codigo, 0);
   EXPECT_NE(ayuda.salida.find("vorlan-cli render IN OUT.png"), std::string::npos);
+  EXPECT_NE(ayuda.salida.find("linea x,y,z x,y,z"), std::string::npos) << "the script commands";
   const Salida version = correr("--version");
   EXPECT_EQ(version.codigo, 0);
   EXPECT_EQ(version.salida.rfind("vorlan-cli ", 0), 0u);
+}
+
+// The faces of a box around the origin, typed with outward normals, and a line across it.
+const std::string guioncaja =
+    "# a box and a line\n"
+    "cara -30,-20,-15 -30,20,-15 30,20,-15 30,-20,-15\n"
+    "cara -30,-20,15 30,-20,15 30,20,15 -30,20,15\n"
+    "cara -30,-20,-15 30,-20,-15 30,-20,15 -30,-20,15\n"
+    "cara -30,20,-15 -30,20,15 30,20,15 30,20,-15\n"
+    "cara -30,-20,-15 -30,-20,15 -30,20,15 -30,20,-15\n"
+    "cara 30,-20,-15 30,20,-15 30,20,15 30,-20,15\n"
+    "\n"
+    "linea -60,0,0 60,0,0\n";
+
+TEST_F(CliTest, GuionDaElModeloYLaImagenDeLaVentana) {
+  const fs::path guion = escribir("caja.guion", guioncaja);
+  const fs::path o3d = carpeta / "caja.o3d", png = carpeta / "caja.png",
+                 otra = carpeta / "render.png";
+  const std::string vista = " --sombrear --tamano 120x100 --vector 1,-0.5,1";
+  const Salida s = correr("guion '" + guion.string() + "' --guardar '" + o3d.string() +
+                          "' --imagen '" + png.string() + "'" + vista);
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  const Salida info = correr("info '" + o3d.string() + "'");
+  EXPECT_EQ(info.salida.substr(0, info.salida.find("registros")), "puntos 10\nlineas 1\ncaras 6\n");
+  // The saved model opened and drawn under the same view gives the script's picture.
+  ASSERT_EQ(correr("render '" + o3d.string() + "' '" + otra.string() + "'" + vista).codigo, 0);
+  const QImage a(QString::fromStdString(png.string())), b(QString::fromStdString(otra.string()));
+  ASSERT_EQ(a.size(), QSize(120, 100));
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a.pixelColor(60, 50).green(), 0) << "the box is drawn, shaded";
+}
+
+TEST_F(CliTest, GuionRechazadoDaLineaMensajeYCodigoYNoEscribeNada) {
+  const fs::path salida = carpeta / "salida.obj", png = carpeta / "salida.png";
+  const struct {
+    std::string guion;
+    int codigo;
+    std::string error;  // after "SCRIPT:"
+  } casos[] = {
+      {"linea 0,0,0 1,1,1\ncara 1,2,3 ,,, 4,5,6\n", 1, "2: El punto no es válido\n"},
+      {"cara 0,0,0 1,1,1 2,2,2\n", 1, "1: La cara necesita tres puntos no alineados\n"},
+      {"\n\nvector 0,0,0\n", 1, "3: El vector de visión no puede ser nulo\n"},
+      {"linea 0,0,0 1,1,1\nborrar\n", 2, "2: unknown command 'borrar'\n"},
+      {"abrir " + (carpeta / "no-existe.o3d").string() + "\n", 1,
+       "1: No se puede abrir el archivo\n"},
+  };
+  for (const auto& c : casos) {
+    const fs::path guion = escribir("malo.guion", c.guion);
+    const Salida s = correr("guion '" + guion.string() + "' --guardar '" + salida.string() +
+                            "' --imagen '" + png.string() + "'");
+    EXPECT_EQ(s.codigo, c.codigo) << c.guion;
+    EXPECT_EQ(s.errores, guion.string() + ":" + c.error);
+    EXPECT_FALSE(fs::exists(salida)) << c.guion;
+    EXPECT_FALSE(fs::exists(png)) << c.guion;
+  }
+}
+
+// The example of the README draws the picture the README shows.
+TEST_F(CliTest, ElGuionDeEjemploDibujaLaImagenDelReadme) {
+  const fs::path fuentes = VORLAN_FUENTES, png = carpeta / "caseta.png";
+  const Salida s = correr("guion '" + (fuentes / "ejemplos/caseta.guion").string() +
+                          "' --imagen '" + png.string() + "' --sombrear --tamano 240x200");
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  const QImage hecha(QString::fromStdString(png.string()));
+  const QImage readme(QString::fromStdString((fuentes / "docs/caseta.png").string()));
+  ASSERT_FALSE(readme.isNull());
+  EXPECT_EQ(hecha.convertToFormat(QImage::Format_RGB32),
+            readme.convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 // The painter against a z-buffer: random scenes of convex faces, painted back to front in
-// the tree's order on a QImage, must agree pixel by pixel with a depth-tested rendering.
+// the tree's order on the raster, must agree pixel by pixel with a depth-tested rendering.
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,9 +9,10 @@
 #include <random>
 #include <string>
 
-#include "app/lienzoqimage.h"
 #include "caras.h"
 #include "hidden/sombreado.h"
+#include "support/png.h"
+#include "view/raster.h"
 
 namespace vorlan {
 namespace {
@@ -108,7 +107,7 @@ struct Resultado {
 
 // Renders the scene with a z-buffer and compares it with the painter's picture, away from
 // every projected edge (of the faces and of their pieces) and from near ties of depth.
-Resultado comparar(const Modelo& m, const Vista& v, const QImage& pintada,
+Resultado comparar(const Modelo& m, const Vista& v, const Raster& pintada,
                    const std::string& nombre) {
   const double medio = lado / 2;
   auto plano = [&](uint32_t cara) {
@@ -143,7 +142,7 @@ Resultado comparar(const Modelo& m, const Vista& v, const QImage& pintada,
   }
 
   Resultado r;
-  QImage diferencia(lado, lado, QImage::Format_RGB32);
+  Raster diferencia({lado, lado});
   for (int y = 0; y < lado; ++y)
     for (int x = 0; x < lado; ++x) {
       const double xv = x + 0.5 - medio, yv = y + 0.5 - medio;
@@ -161,22 +160,25 @@ Resultado comparar(const Modelo& m, const Vista& v, const QImage& pintada,
       Color esperado = fondo;
       if (primera)
         esperado = {uint8_t(std::clamp(std::trunc(-255 * primera->nz), 0.0, 255.0)), 0, 0};
-      const QColor q = pintada.pixel(x, y);
+      const Color q = pintada.color(x, y);
       const bool salta = cerca[y * lado + x] || z2 - z1 < 0.1;
-      const bool igual = q.green() == esperado.g && q.blue() == esperado.b &&
-                         std::abs(q.red() - esperado.r) <= 1;  // pieces' own normals round
+      const bool igual = q.g == esperado.g && q.b == esperado.b &&
+                         std::abs(q.r - esperado.r) <= 1;  // pieces' own normals round
       if (!salta) {
         ++r.comprobados;
         if (!igual) ++r.distintos;
       }
-      const QColor marca = salta   ? QColor(esperado.r / 2 + 64, 64, esperado.b / 2 + 64)
-                           : igual ? QColor(esperado.r, esperado.g, esperado.b)
-                                   : QColor(0, 255, 0);
-      diferencia.setPixel(x, y, marca.rgb());
+      const Color marca =
+          salta   ? Color{uint8_t(esperado.r / 2 + 64), 64, uint8_t(esperado.b / 2 + 64)}
+          : igual ? esperado
+                  : lima;
+      diferencia.colorpluma(marca);
+      diferencia.colorbrocha(marca);
+      diferencia.rectangulo(x, y, x + 1, y + 1);
     }
   if (r.distintos > 0) {
-    pintada.save(QString::fromStdString(nombre + ".out.png"));
-    diferencia.save(QString::fromStdString(nombre + ".diff.png"));
+    prueba::guardarpng(pintada, nombre + ".out.png");
+    prueba::guardarpng(diferencia, nombre + ".diff.png");
   }
   return r;
 }
@@ -216,7 +218,7 @@ TEST_P(Oraculo, ElPintorCoincideConElZBuffer) {
   v.anchoimagen = v.altoimagen = lado;
   transformarmodelo(v, m);
 
-  LienzoQImage lienzo({lado, lado});
+  Raster lienzo({lado, lado});
   lienzo.colorpluma(fondo);
   lienzo.colorbrocha(fondo);
   lienzo.rectangulo(0, 0, lado, lado);
@@ -224,7 +226,7 @@ TEST_P(Oraculo, ElPintorCoincideConElZBuffer) {
 
   const std::string nombre =
       std::string("oraculo_") + (c.secortan ? "secortan_" : "aparte_") + std::to_string(c.semilla);
-  const Resultado r = comparar(m, v, lienzo.imagen(), nombre);
+  const Resultado r = comparar(m, v, lienzo, nombre);
   EXPECT_EQ(r.distintos, 0) << "see " << nombre << ".diff.png";
   EXPECT_GT(r.comprobados, lado * lado / 4);
 }

@@ -1,8 +1,7 @@
-// A canvas that paints nothing and counts what it is asked to paint, and main-window
-// pictures made of it: for measuring the drawing code alone.
+// A canvas that paints nothing and counts what it is asked to paint: for measuring the
+// drawing code alone.
 #pragma once
 
-#include "view/imagenes.h"
 #include "view/lienzo.h"
 
 namespace vorlan::prueba {
@@ -25,19 +24,6 @@ class LienzoNulo final : public Lienzo {
 
  private:
   Tamano tamano_;
-};
-
-class ImagenesNulas final : public Imagenes {
- public:
-  explicit ImagenesNulas(Tamano t = {640, 480}) : mapa_(t), imagen1_(t) {}
-  Tamano tamanoimagen1() const override { return mapa_.tamano(); }
-  Lienzo& mapa() override { return mapa_; }
-  void mostrarmapa() override {}
-  Lienzo& imagen1() override { return imagen1_; }
-  Lienzo& imagen2() override { return imagen2_; }
-  void repintarimagen2() override {}
-
-  LienzoNulo mapa_, imagen1_, imagen2_;
 };
 
 }  // namespace vorlan::prueba

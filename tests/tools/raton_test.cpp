@@ -14,7 +14,7 @@ namespace {
 using prueba::Trazo;
 
 struct Entrega {
-  uint8_t modo;
+  Modo modo;
   Punto3 p;
 };
 
@@ -22,9 +22,8 @@ struct Entrega {
 // replaces the shown picture (keeping the old one's record), dialogs and status bar kept.
 class EntornoFalso : public EntornoRaton {
  public:
-  EntornoFalso(Modelo& modelo, Vista& vista, EstadoRaton& estado,
-               prueba::ImagenesGrabadas& imagenes)
-      : modelo_(modelo), vista_(vista), estado_(estado), imagenes_(imagenes) {}
+  EntornoFalso(Modelo& modelo, Vista& vista, EstadoRaton& estado, prueba::LienzoGrabado& imagen1)
+      : modelo_(modelo), vista_(vista), estado_(estado), imagen1_(imagen1) {}
 
   void transformar() override {
     ++transformados;
@@ -32,11 +31,11 @@ class EntornoFalso : public EntornoRaton {
   }
   void dibujar2() override {
     ++dibujados;
-    reemplazada = imagenes_.grabadoimagen1().trazos;
-    imagenes_.mostrarmapa();
+    reemplazada = imagen1_.trazos;
+    imagen1_.trazos.clear();
     estado_.cuadroenimagen = false;
   }
-  void ponerpunto(uint8_t modo, Punto3 p) override { entregas.push_back({modo, p}); }
+  void ponerpunto(Modo modo, Punto3 p) override { entregas.push_back({modo, p}); }
   void textoestado(std::string_view texto) override { barra = texto; }
   std::string textoaltura() override { return altura; }
 
@@ -50,7 +49,7 @@ class EntornoFalso : public EntornoRaton {
   Modelo& modelo_;
   Vista& vista_;
   EstadoRaton& estado_;
-  prueba::ImagenesGrabadas& imagenes_;
+  prueba::LienzoGrabado& imagen1_;
 };
 
 // A main view of 300 × 349 under the start view moved to distance 300: world (x, y, 0)
@@ -63,33 +62,33 @@ struct Mesa {
     vista.altoimagen = 349;
   }
 
-  ContextoRaton ctx(uint8_t modo) {
-    return {modelo, vista, plano, estado, modo, imagenes, entorno, '.'};
+  ContextoRaton ctx(int modo) {
+    return {modelo, vista, plano, estado, Modo(modo), imagen1, {300, 349}, entorno, '.'};
   }
-  void pulsar(uint8_t modo, int x, int y, Boton b = Boton::izquierdo) {
+  void pulsar(int modo, int x, int y, Boton b = Boton::izquierdo) {
     Image1MouseDown(ctx(modo), b, x, y);
   }
-  void mover(uint8_t modo, int x, int y) { Image1MouseMove(ctx(modo), x, y); }
-  void soltar(uint8_t modo, int x, int y, Boton b = Boton::izquierdo) {
-    Image1MouseUp(ctx(modo), b, x, y);
+  void mover(int modo, int x, int y) { Image1MouseMove(ctx(modo), x, y); }
+  std::optional<PoligonoCerrado> soltar(int modo, int x, int y, Boton b = Boton::izquierdo) {
+    return Image1MouseUp(ctx(modo), b, x, y);
   }
-  void clic(uint8_t modo, int x, int y, Boton b = Boton::izquierdo) {
+  std::optional<PoligonoCerrado> clic(int modo, int x, int y, Boton b = Boton::izquierdo) {
     pulsar(modo, x, y, b);
-    soltar(modo, x, y, b);
+    return soltar(modo, x, y, b);
   }
   uint32_t vertice(float x, float y) {
     const uint32_t o = modelo.agregarpunto({x, y, 0});
     transformarmodelo(vista, modelo);
     return o;
   }
-  const std::vector<Trazo>& trazos() { return imagenes.grabadoimagen1().trazos; }
+  const std::vector<Trazo>& trazos() { return imagen1.trazos; }
 
   Modelo modelo;
   Vista vista;
   PlanoDibujo plano;
   EstadoRaton estado;
-  prueba::ImagenesGrabadas imagenes;
-  EntornoFalso entorno{modelo, vista, estado, imagenes};
+  prueba::LienzoGrabado imagen1;
+  EntornoFalso entorno{modelo, vista, estado, imagen1};
 };
 
 struct Segmento {
@@ -137,7 +136,7 @@ constexpr auto copia = ModoPluma::copia;
 
 TEST(Raton, CadaModoAtiendePulsarMoverYSoltarALaSuya) {
   const struct {
-    uint8_t modo;
+    int modo;
     Boton boton;
     bool pulsado;  // botonpulsado after the press, held beforehand
     bool busca;    // the move looks for vertices
@@ -174,7 +173,7 @@ TEST(Raton, CadaModoAtiendePulsarMoverYSoltarALaSuya) {
     EXPECT_EQ(m.modelo.lineas().cuenta(), 2 * c.lineas);
     EXPECT_EQ(m.estado.numclics, c.clics);
     ASSERT_EQ(m.entorno.entregas.size(), c.entregas);
-    for (const Entrega& e : m.entorno.entregas) EXPECT_EQ(e.modo, c.modo);
+    for (const Entrega& e : m.entorno.entregas) EXPECT_EQ(e.modo, Modo(c.modo));
   }
 }
 
@@ -247,7 +246,7 @@ TEST(Raton, LaLineaElasticaSeBorraRedibujandolaAntesDeLaNueva) {
 
   // A new drag has no line of the last one to remove.
   m.soltar(2, 30, 25);
-  m.imagenes.grabadoimagen1().trazos.clear();
+  m.imagen1.trazos.clear();
   m.pulsar(2, 50, 50);
   m.mover(2, 60, 60);
   EXPECT_EQ(segmentos(m.trazos()), (std::vector<Segmento>{{{50, 50}, {60, 60}, notxor}}));
@@ -372,7 +371,7 @@ TEST(Raton, OlvidarVerticesSueltaLosCandidatosYElInicioDeLaLinea) {
   EXPECT_TRUE(m.estado.candidatos.empty());
   EXPECT_FALSE(m.estado.enganchado);
   EXPECT_FALSE(m.estado.cuadroenimagen);
-  m.imagenes.grabadoimagen1().trazos.clear();
+  m.imagen1.trazos.clear();
   m.mover(2, 160, 174);
   EXPECT_TRUE(rectangulos(m.trazos()).empty());
   m.soltar(2, 160, 174);
@@ -394,20 +393,22 @@ TEST(Raton, ElPoligonoSeTrazaClicAClicYSeCierraConOtroBoton) {
             (std::vector<Segmento>{{{10, 10}, {50, 10}, copia}, {{50, 10}, {50, 50}, copia}}));
   EXPECT_EQ(m.entorno.transformados, 0);
 
-  m.clic(3, 10, 50, Boton::medio);
-  EXPECT_EQ(segmentos(m.entorno.reemplazada), (std::vector<Segmento>{{{10, 10}, {50, 10}, copia},
-                                                                     {{50, 10}, {50, 50}, copia},
-                                                                     {{50, 50}, {10, 50}, copia},
-                                                                     {{10, 50}, {10, 10}, copia}}));
+  const std::optional<PoligonoCerrado> cerrado = m.clic(3, 10, 50, Boton::medio);
+  EXPECT_EQ(segmentos(m.trazos()), (std::vector<Segmento>{{{10, 10}, {50, 10}, copia},
+                                                          {{50, 10}, {50, 50}, copia},
+                                                          {{50, 50}, {10, 50}, copia},
+                                                          {{10, 50}, {10, 10}, copia}}));
   EXPECT_EQ(m.estado.numclics, 0u);
-  EXPECT_EQ(m.entorno.transformados, 1);
-  EXPECT_EQ(m.entorno.dibujados, 1);
-  const std::vector<float> esquinas{-140, -164, 0, -100, -164, 0, -100, -124, 0, -140, -124, 0};
-  ASSERT_EQ(m.estado.poligono.cuenta(), esquinas.size());
-  for (uint32_t i = 0; i < esquinas.size(); ++i) EXPECT_EQ(m.estado.poligono[i], esquinas[i]);
+  EXPECT_EQ(m.entorno.transformados + m.entorno.dibujados, 0) << "the scene extrudes and redraws";
+  const std::vector<Punto3> esquinas{
+      {-140, -164, 0}, {-100, -164, 0}, {-100, -124, 0}, {-140, -124, 0}};
+  ASSERT_TRUE(cerrado);
+  EXPECT_EQ(std::vector<Punto3>(cerrado->puntos.begin(), cerrado->puntos.end()), esquinas);
+  EXPECT_EQ(cerrado->altura, 40);
+  EXPECT_EQ(m.estado.poligono, esquinas);
 
   m.clic(3, 0, 0);
-  EXPECT_EQ(m.estado.poligono.cuenta(), 3u) << "a new polygon starts afresh";
+  EXPECT_EQ(m.estado.poligono.size(), 1u) << "a new polygon starts afresh";
 }
 
 // Guards against a line drawn between two clicks moving where the next edge starts.
@@ -428,19 +429,20 @@ TEST(Raton, UnaAlturaQueNoEsNumeroDejaElPoligonoPendiente) {
   m.clic(3, 50, 10);
   EXPECT_THROW(m.clic(3, 50, 50, Boton::derecho), ErrorConversion);
   EXPECT_EQ(m.estado.numclics, 3u);
-  EXPECT_EQ(m.estado.poligono.cuenta(), 9u) << "the closing point stays";
+  EXPECT_EQ(m.estado.poligono.size(), 3u) << "the closing point stays";
   EXPECT_EQ(m.entorno.transformados + m.entorno.dibujados, 0);
 
   m.entorno.altura = "40";
-  m.clic(3, 10, 50, Boton::derecho);
+  const std::optional<PoligonoCerrado> cerrado = m.clic(3, 10, 50, Boton::derecho);
   EXPECT_EQ(m.estado.numclics, 0u);
-  EXPECT_EQ(m.estado.poligono.cuenta(), 12u);
-  EXPECT_EQ(m.entorno.dibujados, 1);
+  EXPECT_EQ(m.estado.poligono.size(), 4u);
+  ASSERT_TRUE(cerrado);
+  EXPECT_EQ(cerrado->puntos.size(), 4u);
 }
 
 TEST(Raton, LasEleccionesDanElVerticeEnganchadoOElPuntoDelPlano) {
   const struct {
-    uint8_t modo;
+    int modo;
     Pixel cursor;
     Punto3 p;
   } casos[] = {
@@ -455,7 +457,7 @@ TEST(Raton, LasEleccionesDanElVerticeEnganchadoOElPuntoDelPlano) {
     const size_t dibujado = m.trazos().size();
     m.soltar(c.modo, c.cursor.x, c.cursor.y, Boton::derecho);
     ASSERT_EQ(m.entorno.entregas.size(), 1u);
-    EXPECT_EQ(m.entorno.entregas[0].modo, c.modo);
+    EXPECT_EQ(m.entorno.entregas[0].modo, Modo(c.modo));
     cerca(m.entorno.entregas[0].p, c.p);
     EXPECT_EQ(m.trazos().size(), dibujado) << "a pick draws nothing";
   }
@@ -474,8 +476,8 @@ TEST(Raton, ConElPlanoDeCantoSoloSeUsanLosVertices) {
   m.clic(3, 50, 50);
   m.clic(3, 10, 50, Boton::derecho);
   EXPECT_EQ(m.estado.numclics, 2u);
-  EXPECT_EQ(m.estado.poligono.cuenta(), 6u);
-  for (uint8_t modo = 4; modo <= 7; ++modo) m.clic(modo, 20, 20);
+  EXPECT_EQ(m.estado.poligono.size(), 2u);
+  for (int modo = 4; modo <= 7; ++modo) m.clic(modo, 20, 20);
   EXPECT_TRUE(m.entorno.entregas.empty());
   EXPECT_EQ(m.entorno.transformados + m.entorno.dibujados, 0);
 

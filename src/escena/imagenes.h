@@ -1,4 +1,4 @@
-// The two pictures of the main window as the core sees them.
+// The pictures of the main window as the core sees them.
 #pragma once
 
 #include "view/lienzo.h"
@@ -6,7 +6,7 @@
 namespace vorlan {
 
 // The main view `Image1` with its off-screen picture `mapa`, and the section view
-// `Image2`. The window implements it with QImages; tests with recording canvases.
+// `Image2`. The window implements it with rasters it shows; tests with recording canvases.
 class Imagenes {
  public:
   virtual ~Imagenes() = default;
@@ -15,8 +15,8 @@ class Imagenes {
   virtual Tamano tamanoimagen1() const = 0;
   // The off-screen picture the scene is painted into.
   virtual Lienzo& mapa() = 0;
-  // The main view takes a copy of mapa and shows it at once; its canvas starts afresh
-  // with a black pen in copy mode and a white brush.
+  // The main view takes a copy of mapa and shows it; its canvas starts afresh with a
+  // black pen in copy mode and a white brush.
   virtual void mostrarmapa() = 0;
   // The picture the main view shows, for what is drawn over it (marker, mouse feedback).
   virtual Lienzo& imagen1() = 0;

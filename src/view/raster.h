@@ -1,19 +1,21 @@
-// The canvas interface backed by a QImage, painted pixel by pixel.
+// The core's own raster: the canvas interface over a plain buffer of 32-bit pixels.
 #pragma once
 
-#include <QImage>
+#include <cstdint>
 #include <vector>
 
 #include "view/lienzo.h"
 
 namespace vorlan {
 
-// Lines, rectangles and polygons are set pixel by pixel: a line never paints its end
-// pixel whatever its direction, the exclusive-or modes invert exactly the pixels a second
-// drawing restores, and a frame of many small faces costs little per face.
-class LienzoQImage final : public Lienzo {
+// Pixels are 0xffRRGGBB, row by row with no padding, so that a window can show the buffer
+// as it is. Lines, rectangles and polygons are set pixel by pixel rather than through a
+// platform painter: a line never paints its end pixel whatever its direction, the
+// exclusive-or modes invert exactly the pixels a second drawing restores, and a frame of
+// many small faces costs little per face.
+class Raster final : public Lienzo {
  public:
-  explicit LienzoQImage(Tamano t = {});
+  explicit Raster(Tamano t = {});
 
   void colorpluma(Color c) override;
   void modopluma(ModoPluma m) override;
@@ -23,14 +25,16 @@ class LienzoQImage final : public Lienzo {
   void lineaA(int x, int y) override;
   void poligono(std::span<const Pixel> puntos) override;
   void polilinea(std::span<const Pixel> puntos) override;
-  Tamano tamano() const override;
+  Tamano tamano() const override { return tamano_; }
+  // A new size clears the picture to white; the same size keeps it as it is.
   void redimensionar(Tamano t) override;
 
-  // The picture as painted so far.
-  const QImage& imagen() const { return imagen_; }
   // Replaces the picture by a copy of another and starts afresh: black pen, copy mode,
   // white brush, pen position at the origin.
-  void asignar(const QImage& otra);
+  void asignar(const Raster& otro);
+
+  const uint32_t* pixeles() const { return pixeles_.data(); }
+  Color color(int x, int y) const;
 
  private:
   // Pixels x0 … x1 − 1 of row y, already inside the picture, combined with colour c.
@@ -38,7 +42,8 @@ class LienzoQImage final : public Lienzo {
   // The inside of a polygon by the even-odd rule: the pixels whose centres it holds.
   void rellenar(std::span<const Pixel> puntos);
 
-  QImage imagen_;
+  Tamano tamano_;
+  std::vector<uint32_t> pixeles_;
   Color pluma_ = negro;
   Color brocha_ = blanco;
   ModoPluma modo_ = ModoPluma::copia;

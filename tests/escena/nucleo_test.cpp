@@ -3,7 +3,7 @@
 
 #include "model/numeros.h"
 #include "support/ventanafalsa.h"
-#include "view/nucleo.h"
+#include "escena/nucleo.h"
 
 namespace vorlan {
 namespace {
@@ -134,6 +134,38 @@ TEST_F(NucleoTest, VectorDeVisionRechazaCamposVaciosYVectoresNulos) {
   EXPECT_THROW(nucleo.BotonvisionClick({"1", "x", "0"}), ErrorConversion);
   EXPECT_EQ(nucleo.escena.vista.matrizvista.m, antes.m);
   EXPECT_EQ(ventana.grabadas().mostrados, 0);
+}
+
+TEST_F(NucleoTest, UnDialogoDeHerramientaQuitaYDevuelveLosControlesYElModo) {
+  Escena& e = nucleo.escena;
+  nucleo.elegirmodo(Modo::dibujar);
+  nucleo.BotoncaraClick();
+  EXPECT_FALSE(e.controles.cara);
+  DialogoHerramienta plano, cono;
+  nucleo.mostrardialogo(plano, Modo::planodibujo);
+  EXPECT_EQ(e.modo, Modo::planodibujo);
+  EXPECT_FALSE(e.controles.barra || e.controles.linea || e.controles.cara);
+  // A second dialog saves the first one's mode; the one closed last restores the tools.
+  nucleo.mostrardialogo(cono, Modo::cono);
+  nucleo.cerrardialogo(cono);
+  EXPECT_EQ(e.modo, Modo::planodibujo);
+  nucleo.cerrardialogo(plano);
+  EXPECT_EQ(e.modo, Modo::dibujar);
+  EXPECT_TRUE(e.controles.barra && e.controles.linea && e.controles.cara);
+  EXPECT_TRUE(e.entrandocara) << "a new click on Cara starts the face again";
+}
+
+TEST_F(NucleoTest, CerrarUnPoligonoReproyectaYRepinta) {
+  nucleo.elegirmodo(Modo::extruir);
+  for (Pixel p : {Pixel{150, 174}, Pixel{190, 174}}) {
+    nucleo.Image1MouseDown(Boton::izquierdo, p.x, p.y);
+    nucleo.Image1MouseUp(Boton::izquierdo, p.x, p.y);
+  }
+  EXPECT_EQ(ventana.grabadas().mostrados, 0);
+  nucleo.Image1MouseDown(Boton::derecho, 190, 214);
+  nucleo.Image1MouseUp(Boton::derecho, 190, 214);
+  EXPECT_EQ(ventana.grabadas().mostrados, 1);
+  EXPECT_EQ(nucleo.escena.raton.numclics, 0u);
 }
 
 }  // namespace

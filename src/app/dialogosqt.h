@@ -1,0 +1,23 @@
+// Message boxes, the standard error display and the file dialogs, as Qt shows them.
+#pragma once
+
+#include "escena/ventana.h"
+
+class QWidget;
+
+namespace vorlan {
+
+class DialogosQt final : public Dialogos {
+ public:
+  explicit DialogosQt(QWidget* padre) : padre_(padre) {}
+
+  void mensaje(std::string_view texto, std::string_view titulo) override;
+  void aviso(std::string_view texto, std::string_view titulo) override;
+  void error(std::string_view texto) override;
+  std::optional<std::string> pedirarchivo(bool guardar, std::string_view filtro) override;
+
+ private:
+  QWidget* padre_;
+};
+
+}  // namespace vorlan

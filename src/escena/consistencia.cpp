@@ -1,0 +1,53 @@
+// The steps that keep the records consistent when faces are added or the model goes.
+#include "escena/nucleo.h"
+
+namespace vorlan {
+
+void Nucleo::carasagregadas(std::span<const uint32_t> caras) {
+  insertarcaras(escena.arbol, escena.modelo, caras);
+  escena.cubo.mostrarcubo = false;
+  transformar();
+  dibujar2();
+}
+
+void Nucleo::soltarmodelo(Modelo&& nuevo, Arbol&& arbol) {
+  Escena& e = escena;
+  e.modelo = std::move(nuevo);
+  e.arbol = std::move(arbol);
+  e.vista.puntosvista.reiniciar();
+  e.vista.normalesvista.reiniciar();
+  reiniciarcubo(e.cubo);
+  olvidarvertices(e.raton);
+}
+
+void Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLectura& lectura) {
+  Escena& e = escena;
+  soltarmodelo(std::move(modelo), std::move(arbol));
+  e.sinnombre = false;
+  // A file without points leaves the box as it was.
+  if (lectura.caja) fijarcaja(e.cubo, *lectura.caja);
+  construircubo(e.cubo, e.modelo, e.arbol);
+  identidad(e.vista.matrizvista);
+  traslacion(e.vista);
+  transformar();
+  dibujar2();
+}
+
+void Nucleo::escenavaciada() {
+  soltarmodelo(Modelo{}, Arbol{});
+  escena.sinnombre = true;
+  escena.cubo.mostrarcubo = false;
+
+  // The main view is blank: the background inside a one-pixel black outline, no marker.
+  Imagenes& imagenes = ventana_.imagenes();
+  const Tamano t = imagenes.tamanoimagen1();
+  Lienzo& mapa = imagenes.mapa();
+  mapa.redimensionar(t);
+  mapa.modopluma(ModoPluma::copia);
+  mapa.colorpluma(negro);
+  mapa.colorbrocha(escena.colorfondo);
+  mapa.rectangulo(0, 0, t.ancho, t.alto);
+  imagenes.mostrarmapa();
+}
+
+}  // namespace vorlan

@@ -1,0 +1,52 @@
+// Every record of the main window, as plain data.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hidden/arbol.h"
+#include "hidden/cubo.h"
+#include "model/modelo.h"
+#include "model/punto3.h"
+#include "tools/modo.h"
+#include "tools/plano.h"
+#include "tools/raton.h"
+#include "view/lienzo.h"
+#include "view/vista.h"
+
+namespace vorlan {
+
+// The controls that the tool dialogs disable while they are shown. Each showing and
+// closing writes them, so the state a window shows follows whoever wrote last.
+struct Controles {
+  bool barra = true;  // the tool bar
+  bool linea = true;  // "Linea"
+  bool cara = true;   // "Cara"
+};
+
+// A tool dialog's own record: the mode it found when it was shown, given back on closing.
+struct DialogoHerramienta {
+  Modo modoanterior = Modo::rotarlibre;
+};
+
+struct Escena {
+  Modelo modelo;
+  Vista vista;
+  Arbol arbol;                      // BSP tree of the faces
+  CuboVistas cubo;                  // the view cube and the model's bounding box
+  PlanoDibujo plano;                // the drawing plane
+  EstadoRaton raton;                // mouse, snapping and the pending polygon
+  std::string archivo;              // full path of the current model file
+  bool sinnombre = true;            // the next Save asks for a name
+  Modo modo = Modo::rotarlibre;     // tool mode of the main view
+  Controles controles;              // enabled state of the tool bar, "Linea" and "Cara"
+  bool entrandocara = false;        // a face is being typed ("Cara" pressed, not yet closed)
+  int numpunto = 0;                 // the number shown beside "Punto    =" while typing
+  std::vector<Punto3> puntoscara;   // the points of the face being typed
+  bool sombrear = false;            // "Sombrear" is down
+  Color colorfondo{240, 240, 240};  // the system's button-face colour
+  char separador = '.';             // the system's decimal separator
+};
+
+}  // namespace vorlan

@@ -1,0 +1,18 @@
+// Measuring a scene for the command line.
+#include "escena/informe.h"
+
+namespace vorlan {
+
+Informe informe(const Escena& e) {
+  const MedidasArbol medidas = medirarbol(e.arbol);
+  return {e.modelo.puntos().cuenta() / 3,
+          e.modelo.lineas().cuenta() / 2,
+          e.modelo.numcaras(),
+          e.modelo.totalcaras(),
+          medidas.nodos,
+          medidas.profundidad,
+          e.cubo.cajamin,
+          e.cubo.cajamax};
+}
+
+}  // namespace vorlan

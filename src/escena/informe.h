@@ -1,0 +1,20 @@
+// The counts of a scene's model and tree, as `vorlan-cli info` prints them.
+#pragma once
+
+#include <cstdint>
+
+#include "escena/escena.h"
+#include "model/punto3.h"
+
+namespace vorlan {
+
+struct Informe {
+  uint32_t puntos = 0, lineas = 0, caras = 0;
+  uint32_t registros = 0;               // face records, the pieces cut by the tree included
+  uint32_t nodos = 0, profundidad = 0;  // of the BSP tree
+  Punto3 cajamin, cajamax;              // the bounding box
+};
+
+Informe informe(const Escena& escena);
+
+}  // namespace vorlan

@@ -1,0 +1,106 @@
+// The commands of the main window on its records, without any window system.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "escena/escena.h"
+#include "escena/ventana.h"
+#include "files/resultado.h"
+#include "model/numeros.h"
+#include "tools/raton.h"
+
+namespace vorlan {
+
+// The window gathers the inputs of a command (texts, pixel positions), calls it and
+// shows what it drew. Errors of conversion are thrown as ErrorConversion for the window's
+// standard error display; every other refusal is a message box through the window.
+class Nucleo : private EntornoRaton {
+ public:
+  explicit Nucleo(Ventana& ventana);
+
+  Escena escena;
+
+  // The main view's size now.
+  Tamano tamanoimagen1() const { return ventana_.imagenes().tamanoimagen1(); }
+
+  // --- View (comandos_vista.cpp)
+  // Re-projects the model (and everything drawn with it) into view space.
+  void transformar() override;
+  // Paints the scene into mapa, shows it in the main view and draws the marker over it.
+  void dibujar2() override;
+  // "Vector de visión": the texts of Vx, Vy, Vz.
+  void BotonvisionClick(const std::array<std::string, 3>& textos);
+  // "Centro" (hidden and disabled in the window): the texts of Edit8, Edit9, Edit10.
+  void BotoncentroClick(const std::array<std::string, 3>& textos);
+  // "Sombrear" pressed or released.
+  void TBsombraClick(bool pulsado);
+  // "Aceptar" of the views dialog with the state of "Mostrar cubo de vistas".
+  void VistasAceptar(bool mostrar);
+
+  // --- Lines and faces (comandos_caras.cpp)
+  // "Linea": the six texts x1, y1, z1, x2, y2, z2.
+  void BotonlineaClick(const std::array<std::string, 6>& textos);
+  // "Cara": starts typing a face.
+  void BotoncaraClick();
+  // Enter in Editcara with its text: one more point, or, with an empty text, the face
+  // closed.
+  void EditcaraEnter(const std::string& texto);
+
+  // --- Files (comandos_archivos.cpp)
+  // "Nuevo".
+  void NuevoClick();
+  // "Abrir": asks for a name, then opens it.
+  void Abrir1Click();
+  // "Guardar" (como false: asks for a name only while the model has none) and "Guardar
+  // como" (como true).
+  void Guardar1Click(bool como);
+  // Opening once the name is known: the file replaces the model, or a message says why
+  // not and nothing changes. True when opened.
+  bool AbrirArchivo(const std::string& nombre);
+  // Saving once the name is known: the model is written, or a message says why not and
+  // nothing changes. True when written.
+  bool GuardarArchivo(const std::string& nombre);
+
+  // --- Mouse on the main view, (x, y) being the pixel inside it (comandos_raton.cpp)
+  // A tool button of the grouped four: only the mode changes, nothing is redrawn.
+  void elegirmodo(Modo modo);
+  void Image1MouseDown(Boton boton, int x, int y);
+  void Image1MouseMove(int x, int y);
+  void Image1MouseUp(Boton boton, int x, int y);
+
+  // --- Tool dialogs (comandos_raton.cpp)
+  // FormShow of a tool dialog: the tool bar, "Linea" and "Cara" are disabled and the main
+  // view picks points for it in `modo`.
+  void mostrardialogo(DialogoHerramienta& dialogo, Modo modo);
+  // FormClose of a tool dialog, whatever closed it: the controls come back and so does
+  // the mode it found.
+  void cerrardialogo(const DialogoHerramienta& dialogo);
+
+  // --- The steps that keep the records consistent (consistencia.cpp)
+  // Faces just made (in this order) go into the tree; the view cube, which no longer
+  // shows the model, goes off; the scene is re-projected and repainted.
+  void carasagregadas(std::span<const uint32_t> caras);
+  // A model read whole, with its tree already built over it, replaces the model: the
+  // view's lists, the cube, the vertices under the cursor go with the old one; the cube
+  // is built anew, the view turned back to its start and the scene repainted.
+  void modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLectura& lectura);
+  // New: everything derived from the model goes with it, and the main view is blank.
+  void escenavaciada();
+
+ private:
+  ContextoRaton contextoraton();
+  void cerrarcara();
+  // Empties the model and every record that refers into it.
+  void soltarmodelo(Modelo&& nuevo, Arbol&& arbol);
+  // EntornoRaton
+  void ponerpunto(Modo modo, Punto3 p) override;
+  void textoestado(std::string_view texto) override;
+  std::string textoaltura() override;
+
+  Ventana& ventana_;
+};
+
+}  // namespace vorlan
