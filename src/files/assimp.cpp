@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/disco.h"
+#include "files/triangulos.h"
 
 namespace vorlan {
 
@@ -78,11 +79,11 @@ struct Volcado {
   std::vector<uint32_t> cara;     // offsets of the face being added
 };
 
-bool cabemalla(const Modelo& m, const aiMesh& malla) {
-  uint64_t entradas = 0;
-  for (unsigned f = 0; f < malla.mNumFaces; ++f) entradas += malla.mFaces[f].mNumIndices + 2;
-  return m.puntos().cuenta() + 3 * uint64_t{malla.mNumVertices} <= mayormodelo &&
-         m.caras().cuenta() + entradas <= mayormodelo;
+// Entries of `caras` that a mesh's faces take.
+uint64_t entradas(const aiMesh& malla) {
+  uint64_t n = 0;
+  for (unsigned f = 0; f < malla.mNumFaces; ++f) n += malla.mFaces[f].mNumIndices + 2;
+  return n;
 }
 
 bool agregarcara(Volcado& v, const aiFace& f, bool invertida) {
@@ -99,7 +100,6 @@ bool agregarcara(Volcado& v, const aiFace& f, bool invertida) {
 }
 
 Lectura volcarmalla(Volcado& v, const aiMesh& malla, const Colocacion& lugar) {
-  if (!cabemalla(v.modelo, malla)) return Lectura::demasiadogrande;
   v.offsets.clear();
   for (unsigned k = 0; k < malla.mNumVertices; ++k) {
     const Punto3 p = lugar.aplicar(malla.mVertices[k]);
@@ -118,14 +118,15 @@ Lectura volcarmalla(Volcado& v, const aiMesh& malla, const Colocacion& lugar) {
   return Lectura::bien;
 }
 
-// Every mesh as often as nodes name it, the nodes taken depth first from the root.
-ResultadoLectura escenaamodelo(const aiScene& escena, Modelo& destino) {
-  Volcado v{destino, {}, {}, {}};
+// Calls `hacer(malla, lugar)` for every mesh as often as nodes name it, the nodes taken
+// depth first from the root, until a call gives other than `bien`.
+template <typename Hacer>
+Lectura recorrer(const aiScene& escena, Hacer hacer) {
   struct Pendiente {
     const aiNode* nodo;
     Colocacion padre;
   };
-  std::vector<Pendiente> pila;
+  std::vector<Pendiente> pila;  // not recursion: a file may nest nodes deeply
   if (escena.mRootNode) pila.push_back({escena.mRootNode, {}});
   while (!pila.empty()) {
     const Pendiente p = pila.back();
@@ -133,12 +134,30 @@ ResultadoLectura escenaamodelo(const aiScene& escena, Modelo& destino) {
     const Colocacion lugar = p.padre.por(p.nodo->mTransformation);
     for (unsigned k = 0; k < p.nodo->mNumMeshes; ++k) {
       const unsigned malla = p.nodo->mMeshes[k];
-      if (malla >= escena.mNumMeshes) return {Lectura::malformado, std::nullopt};
-      const Lectura estado = volcarmalla(v, *escena.mMeshes[malla], lugar);
-      if (estado != Lectura::bien) return {estado, std::nullopt};
+      if (malla >= escena.mNumMeshes) return Lectura::malformado;
+      const Lectura estado = hacer(*escena.mMeshes[malla], lugar);
+      if (estado != Lectura::bien) return estado;
     }
     for (unsigned k = p.nodo->mNumChildren; k-- > 0;) pila.push_back({p.nodo->mChildren[k], lugar});
   }
+  return Lectura::bien;
+}
+
+ResultadoLectura escenaamodelo(const aiScene& escena, Modelo& destino) {
+  // Sizes are added up first, points before sharing, so that nothing is stored of a
+  // model that would not fit.
+  uint64_t puntos = 0, caras = 0;
+  Lectura estado = recorrer(escena, [&](const aiMesh& malla, const Colocacion&) {
+    puntos += 3 * uint64_t{malla.mNumVertices};
+    caras += entradas(malla);
+    return puntos <= mayormodelo && caras <= mayormodelo ? Lectura::bien : Lectura::demasiadogrande;
+  });
+  Volcado v{destino, {}, {}, {}};
+  if (estado == Lectura::bien)
+    estado = recorrer(escena, [&](const aiMesh& malla, const Colocacion& lugar) {
+      return volcarmalla(v, malla, lugar);
+    });
+  if (estado != Lectura::bien) return {estado, std::nullopt};
   return v.resultado;
 }
 
@@ -148,70 +167,74 @@ const char* exportador(std::string_view formato) {
   return nullptr;
 }
 
+// Triangles, three vertex numbers each, over vertices and, for STL, their normals.
 struct Malla {
   std::vector<aiVector3D> vertices, normales;
-  std::vector<std::vector<unsigned>> caras;
+  std::vector<unsigned> triangulos;
 };
 
-// The user's faces over the points they use. With `esquinaspropias` each face has
-// corners of its own carrying its normal: STL stores a normal per face, and its exporter
-// would otherwise give a shared point the normal of the last face through it.
+// The user's faces cut into triangles over the points they use. With `esquinaspropias`
+// each triangle has corners of its own carrying its face's normal: STL stores a normal
+// per triangle, and its exporter would otherwise give a shared point the normal of the
+// last face through it.
 Malla mallade(const Modelo& m, bool esquinaspropias) {
   Malla r;
+  Triangulador triangulador;
   std::vector<unsigned> indice(m.puntos().cuenta() / 3, UINT32_MAX);
+  std::vector<Punto3> esquinas;
+  std::vector<uint32_t> cortes;
   for (uint32_t numero : m.indicecaras()) {
     const RegistroCara cara = m.cara(numero);
-    if (cara.vertices.size() < 3) continue;  // no triangle to write
-    std::vector<unsigned>& indices = r.caras.emplace_back();
-    for (uint32_t o : cara.vertices) {
-      if (!esquinaspropias && indice[o / 3] != UINT32_MAX) {
-        indices.push_back(indice[o / 3]);
-        continue;
+    esquinas.clear();
+    for (uint32_t o : cara.vertices) esquinas.push_back(m.punto(o));
+    cortes.clear();
+    triangulador.cortar(esquinas, m.normalde(numero), cortes);
+    for (uint32_t k : cortes) {
+      const uint32_t o = cara.vertices[k];
+      if (esquinaspropias || indice[o / 3] == UINT32_MAX) {
+        indice[o / 3] = static_cast<unsigned>(r.vertices.size());
+        const Punto3 p = m.punto(o);
+        r.vertices.emplace_back(p.x, p.y, p.z);
+        if (esquinaspropias) {
+          const Punto3 n = m.normalde(numero);
+          r.normales.emplace_back(n.x, n.y, n.z);
+        }
       }
-      indice[o / 3] = static_cast<unsigned>(r.vertices.size());
-      indices.push_back(indice[o / 3]);
-      const Punto3 p = m.punto(o);
-      r.vertices.emplace_back(p.x, p.y, p.z);
-      if (esquinaspropias) {
-        const Punto3 n = m.normalde(numero);
-        r.normales.emplace_back(n.x, n.y, n.z);
-      }
+      r.triangulos.push_back(indice[o / 3]);
     }
   }
   return r;
 }
 
 template <typename T>
-T* copiar(const std::vector<T>& v) {
-  if (v.empty()) return nullptr;
-  T* r = new T[v.size()];
-  std::copy(v.begin(), v.end(), r);
+T* copiar(const T* desde, size_t n) {
+  if (n == 0) return nullptr;
+  T* r = new T[n];
+  std::copy(desde, desde + n, r);
   return r;
 }
 
-// A scene of one node and, when there are faces, one mesh; assimp frees what it holds.
+// A scene of one node and, when there are triangles, one mesh; assimp frees what it holds.
 std::unique_ptr<aiScene> escenade(const Malla& malla) {
   auto escena = std::make_unique<aiScene>();
   escena->mRootNode = new aiNode;
   escena->mMaterials = new aiMaterial* [1] { new aiMaterial };
   escena->mNumMaterials = 1;
-  if (malla.caras.empty()) return escena;
+  if (malla.triangulos.empty()) return escena;
   auto* m = new aiMesh;
   escena->mMeshes = new aiMesh* [1] { m };
   escena->mNumMeshes = 1;
   escena->mRootNode->mMeshes = new unsigned[1]{0};
   escena->mRootNode->mNumMeshes = 1;
+  m->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
   m->mNumVertices = static_cast<unsigned>(malla.vertices.size());
-  m->mVertices = copiar(malla.vertices);
-  m->mNormals = copiar(malla.normales);
-  m->mNumFaces = static_cast<unsigned>(malla.caras.size());
+  m->mVertices = copiar(malla.vertices.data(), malla.vertices.size());
+  m->mNormals = copiar(malla.normales.data(), malla.normales.size());
+  m->mNumFaces = static_cast<unsigned>(malla.triangulos.size() / 3);
   m->mFaces = new aiFace[m->mNumFaces];
   for (unsigned k = 0; k < m->mNumFaces; ++k) {
-    const std::vector<unsigned>& indices = malla.caras[k];
-    m->mFaces[k].mNumIndices = static_cast<unsigned>(indices.size());
-    m->mFaces[k].mIndices = copiar(indices);
-    // The triangulation looks only at meshes that say they hold polygons.
-    m->mPrimitiveTypes |= indices.size() == 3 ? aiPrimitiveType_TRIANGLE : aiPrimitiveType_POLYGON;
+    m->mFaces[k].mNumIndices = 3;
+    m->mFaces[k].mIndices = copiar(&malla.triangulos[3 * size_t{k}], 3);
   }
   return escena;
 }
@@ -226,8 +249,6 @@ ResultadoLectura leerassimp(const fs::path& ruta, Modelo& destino) {
   if (!cabearchivo(ruta)) return {Lectura::demasiadogrande, std::nullopt};
   Assimp::Importer importador;
   importador.SetIOHandler(new ArchivosAcotados);  // the importer owns it
-  // Coordinates as the file writes them, as in every other format.
-  importador.SetPropertyBool(AI_CONFIG_IMPORT_COLLADA_IGNORE_UP_DIRECTION, true);
   // A file of bones alone is no model: no stand-in mesh for its skeleton.
   importador.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
   const aiScene* escena = importador.ReadFile(ruta.string(), aiProcess_JoinIdenticalVertices);
@@ -240,8 +261,7 @@ std::optional<std::string> modeloaassimp(const Modelo& modelo, std::string_view 
   if (!id) return std::nullopt;
   const std::unique_ptr<aiScene> escena = escenade(mallade(modelo, formato == "stl"));
   Assimp::Exporter e;
-  // Ear clipping keeps the faces of concave outlines whole.
-  const aiExportDataBlob* blob = e.ExportToBlob(escena.get(), id, aiProcess_Triangulate);
+  const aiExportDataBlob* blob = e.ExportToBlob(escena.get(), id);
   if (!blob) return std::nullopt;
   assert(!blob->next && "STL and PLY are written as a single file");
   return std::string(static_cast<const char*>(blob->data), blob->size);

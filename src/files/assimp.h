@@ -23,18 +23,20 @@ inline constexpr uintmax_t mayorarchivoassimp = uintmax_t{256} << 20;
 
 // Empties `destino` and fills it from the file at `ruta`, read by the assimp importer its
 // extension picks, polygons kept as they are. The faces of every mesh, placed by the
-// transforms of the nodes that name it, go over points shared by exact coordinates;
-// points and lines of a mesh give no faces, and faces that keep fewer than three points
-// or have no usable normal are dropped and counted. A file that cannot be opened is
+// transforms of the nodes that name it (a mirror's faces turned back out), go over points shared by
+// exact coordinates; points and lines of a mesh give no faces, and faces that keep fewer than three
+// points or have no usable normal are dropped and counted. A file that cannot be opened is
 // `noabre`; one larger than `mayorarchivoassimp`, or that would make a model of more
 // than some 64 million list items, is `demasiadogrande`; one that assimp cannot read,
 // or with a coordinate that is not a finite number, is `malformado`. Only on `bien` is
 // `destino` the model.
 ResultadoLectura leerassimp(const std::filesystem::path& ruta, Modelo& destino);
 
-// The user's faces, cut into triangles by assimp, over the points they use, as the bytes
-// of a binary STL (`formato` "stl") or a binary little-endian PLY ("ply"). Nothing for
-// other formats or when assimp fails.
+// The user's faces, cut into triangles by GLU's tessellator (assimp's own cutting goes
+// wrong on some concave outlines), over the points they use, as the bytes that assimp's
+// exporter makes of a binary STL (`formato` "stl", a normal per triangle) or a binary
+// little-endian PLY ("ply", points shared). Nothing for other formats or when assimp
+// fails.
 std::optional<std::string> modeloaassimp(const Modelo& modelo, std::string_view formato);
 // `nopuede` also for the formats that are only read.
 Escritura guardarassimp(const std::filesystem::path& ruta, const Modelo& modelo,
