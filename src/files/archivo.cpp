@@ -43,7 +43,7 @@ ResultadoLectura leerarchivo(const std::filesystem::path& ruta, Modelo& destino)
   const std::string_view f = formatode(ruta.string());
   if (f == "obj") return leerobj(ruta, destino);
   if (f == "o3d") return leero3d(ruta, destino);
-  return leerassimp(ruta, destino);
+  return leerassimp(ruta, f, destino);
 }
 
 Escritura guardararchivo(const std::filesystem::path& ruta, const Modelo& modelo) {

@@ -8,8 +8,10 @@
 #include <assimp/Exporter.hpp>
 #include <assimp/Importer.hpp>
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,31 @@ bool cabearchivo(const fs::path& ruta) {
   std::error_code ec;
   const uintmax_t tam = fs::file_size(ruta, ec);
   return !ec && tam <= mayorarchivoassimp;
+}
+
+// Assimp's OFF reader sets aside room for as many points and faces as the header names
+// before it reads them, so that a header of 300 bytes can ask for terabytes. A file that
+// holds them takes at least six bytes a point ("0 0 0\n") and two a face. Headers it
+// cannot make out are left to assimp.
+bool offcreible(const fs::path& ruta, uintmax_t tam) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::string palabra;
+  uint64_t cuentas[2];
+  int leidas = 0;
+  while (leidas < 2 && f >> palabra) {
+    if (palabra.starts_with('#')) {
+      f.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+      continue;
+    }
+    const auto r =
+        std::from_chars(palabra.data(), palabra.data() + palabra.size(), cuentas[leidas]);
+    if (r.ec == std::errc() && r.ptr == palabra.data() + palabra.size())
+      ++leidas;
+    else if (leidas > 0 || palabra.find("OFF") == std::string::npos)
+      return true;  // not a header of counts after its keyword (OFF, COFF, NOFF, ...)
+  }
+  return leidas < 2 || (cuentas[0] <= tam / 6 && cuentas[1] <= tam / 2 &&
+                        6 * cuentas[0] + 2 * cuentas[1] <= tam + 1);
 }
 
 // Lets assimp open only regular files no larger than mayorarchivoassimp, for reading.
@@ -241,12 +268,14 @@ std::unique_ptr<aiScene> escenade(const Malla& malla) {
 
 }  // namespace
 
-ResultadoLectura leerassimp(const fs::path& ruta, Modelo& destino) {
+ResultadoLectura leerassimp(const fs::path& ruta, std::string_view formato, Modelo& destino) {
   destino.vaciar();
   std::error_code ec;
   if (!fs::is_regular_file(ruta, ec) || !std::ifstream(ruta, std::ios::binary))
     return {Lectura::noabre, std::nullopt};
-  if (!cabearchivo(ruta)) return {Lectura::demasiadogrande, std::nullopt};
+  const uintmax_t tam = fs::file_size(ruta, ec);
+  if (ec || tam > mayorarchivoassimp) return {Lectura::demasiadogrande, std::nullopt};
+  if (formato == "off" && !offcreible(ruta, tam)) return {Lectura::malformado, std::nullopt};
   Assimp::Importer importador;
   importador.SetIOHandler(new ArchivosAcotados);  // the importer owns it
   // A file of bones alone is no model: no stand-in mesh for its skeleton.

@@ -21,16 +21,17 @@ inline constexpr std::array<std::string_view, 8> extensionesassimp = {"stl", "pl
 // a binary STL of some five million triangles.
 inline constexpr uintmax_t mayorarchivoassimp = uintmax_t{256} << 20;
 
-// Empties `destino` and fills it from the file at `ruta`, read by the assimp importer its
-// extension picks, polygons kept as they are. The faces of every mesh, placed by the
-// transforms of the nodes that name it (a mirror's faces turned back out), go over points shared by
-// exact coordinates; points and lines of a mesh give no faces, and faces that keep fewer than three
-// points or have no usable normal are dropped and counted. A file that cannot be opened is
-// `noabre`; one larger than `mayorarchivoassimp`, or that would make a model of more
-// than some 64 million list items, is `demasiadogrande`; one that assimp cannot read,
-// or with a coordinate that is not a finite number, is `malformado`. Only on `bien` is
-// `destino` the model.
-ResultadoLectura leerassimp(const std::filesystem::path& ruta, Modelo& destino);
+// Empties `destino` and fills it from the file at `ruta`, of the format `formato` (one of
+// extensionesassimp), read by the assimp importer its extension picks, polygons kept as they are.
+// The faces of every mesh, placed by the transforms of the nodes that name it (a mirror's faces
+// turned back out), go over points shared by exact coordinates; points and lines of a mesh give no
+// faces, and faces that keep fewer than three points or have no usable normal are dropped and
+// counted. A file that cannot be opened is `noabre`; one larger than `mayorarchivoassimp`, or that
+// would make a model of more than some 64 million list items, is `demasiadogrande`; one that assimp
+// cannot read, with a coordinate that is not a finite number, or an OFF whose header names more
+// than the file can hold, is `malformado`. Only on `bien` is `destino` the model.
+ResultadoLectura leerassimp(const std::filesystem::path& ruta, std::string_view formato,
+                            Modelo& destino);
 
 // The user's faces, cut into triangles by GLU's tessellator (assimp's own cutting goes
 // wrong on some concave outlines), over the points they use, as the bytes that assimp's

@@ -100,8 +100,8 @@ TEST_P(AssimpFormato, TodasLasMallasEnUnModeloConPuntosCompartidos) {
   EXPECT_EQ(m.lineas().cuenta(), 0u);
 }
 
-// Assimp's binary FBX (version 7.5) is not read back by its own importer: FBX is written
-// as text here; binary files of version 7.4 are read (see the table of foreign files).
+// Assimp's importer refuses the binary FBX its own exporter writes, so FBX is written as
+// text here; binary FBX of other programs is read (see the table of foreign files).
 INSTANTIATE_TEST_SUITE_P(
     Exportadores, AssimpFormato,
     ::testing::Values(CasoFormato{"stlb", "m.stl", 13}, CasoFormato{"stl", "M.STL", 13},
@@ -352,11 +352,18 @@ std::string plyconnan() {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, AssimpRechazo,
-    ::testing::Values(CasoRechazo{"StlCortado", "m.stl", stlcortado(), Lectura::malformado},
-                      CasoRechazo{"PlyConNan", "m.ply", plyconnan(), Lectura::malformado},
-                      CasoRechazo{"StlVacio", "m.stl", "", Lectura::malformado},
-                      CasoRechazo{"TextoComoFbx", "m.fbx", "no soy un modelo", Lectura::malformado},
-                      CasoRechazo{"GltfSinCerrar", "m.gltf", "{\"asset\": {", Lectura::malformado}),
+    ::testing::Values(
+        CasoRechazo{"StlCortado", "m.stl", stlcortado(), Lectura::malformado},
+        CasoRechazo{"PlyConNan", "m.ply", plyconnan(), Lectura::malformado},
+        CasoRechazo{"StlVacio", "m.stl", "", Lectura::malformado},
+        CasoRechazo{"TextoComoFbx", "m.fbx", "no soy un modelo", Lectura::malformado},
+        // Read as it says, a few bytes would ask for more memory than the machine has.
+        CasoRechazo{"OffQuePideDemasiado", "m.off",
+                    "OFF\n# made by hand\n3 353535235358 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n",
+                    Lectura::malformado},
+        CasoRechazo{"OffConDemasiadosPuntos", "m.OFF", "COFF 353535235 1 0\n0 0 0\n",
+                    Lectura::malformado},
+        CasoRechazo{"GltfSinCerrar", "m.gltf", "{\"asset\": {", Lectura::malformado}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(ArchivoAssimp, LoQueNoSePuedeLeerNoAbre) {
@@ -398,6 +405,63 @@ TEST_F(ArchivoAssimp, LoQueLeeAssimpTieneCota) {
   EXPECT_LT(fs::file_size(carpeta / "muchos.glb"), 1u << 20);
   EXPECT_EQ(leerarchivo(carpeta / "muchos.glb", m).estado, Lectura::demasiadogrande);
 }
+
+// Real files of other programs, from Debian's assimp-testmodels package, beside the OBJ
+// ones of archivo_test.cpp. Each opens or is refused, and none brings the reader down. The
+// spider's 56 triangles with coincident corners are dropped, as from its OBJ; its STL
+// shares 722 points where the OBJ lists 762. pond.0.ply holds non-finite coordinates;
+// issue623.ply names its faces inside the vertex element, so assimp finds none.
+const fs::path modelosajenos = "/usr/share/assimp/models";
+
+struct CasoAjeno {
+  const char* archivo;
+  Lectura estado;
+  uint32_t puntos, caras, descartadas;
+};
+
+class AssimpAjeno : public ::testing::TestWithParam<CasoAjeno> {};
+
+TEST_P(AssimpAjeno, SeAbreOSeRechaza) {
+  ASSERT_TRUE(fs::is_directory(modelosajenos))
+      << modelosajenos << " is missing: install the package assimp-testmodels";
+  const CasoAjeno& c = GetParam();
+  Modelo m;
+  const ResultadoLectura r = leerarchivo(modelosajenos / c.archivo, m);
+  ASSERT_EQ(r.estado, c.estado);
+  if (c.estado != Lectura::bien) return;
+  EXPECT_EQ(m.puntos().cuenta() / 3, c.puntos);
+  EXPECT_EQ(m.numcaras(), c.caras);
+  EXPECT_EQ(r.descartadas, c.descartadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assimp, AssimpAjeno,
+    ::testing::Values(CasoAjeno{"STL/3DSMaxExport.STL", Lectura::bien, 1042, 2000, 0},
+                      CasoAjeno{"STL/Spider_ascii.stl", Lectura::bien, 722, 1312, 56},
+                      CasoAjeno{"STL/Spider_binary.stl", Lectura::bien, 722, 1312, 56},
+                      CasoAjeno{"STL/Wuson.stl", Lectura::bien, 2117, 3732, 0},
+                      CasoAjeno{"STL/sphereWithHole.stl", Lectura::bien, 146, 285, 0},
+                      CasoAjeno{"STL/triangle.stl", Lectura::bien, 3, 1, 0},
+                      CasoAjeno{"STL/triangle_with_empty_solid.stl", Lectura::bien, 3, 1, 0},
+                      CasoAjeno{"STL/triangle_with_two_solids.stl", Lectura::bien, 6, 2, 0},
+                      CasoAjeno{"PLY/Wuson.ply", Lectura::bien, 2117, 3732, 0},
+                      CasoAjeno{"PLY/cube.ply", Lectura::bien, 8, 6, 0},
+                      CasoAjeno{"PLY/cube_binary.ply", Lectura::bien, 8, 12, 0},
+                      CasoAjeno{"PLY/cube_uv.ply", Lectura::bien, 8, 6, 0},
+                      CasoAjeno{"PLY/float-color.ply", Lectura::bien, 3, 1, 0},
+                      CasoAjeno{"PLY/issue623.ply", Lectura::bien, 8, 0, 0},
+                      CasoAjeno{"PLY/points.ply", Lectura::bien, 4, 0, 0},
+                      CasoAjeno{"PLY/pond.0.ply", Lectura::malformado, 0, 0, 0},
+                      CasoAjeno{"OFF/Cube.off", Lectura::bien, 8, 6, 0},
+                      CasoAjeno{"OFF/Wuson.off", Lectura::bien, 2117, 3732, 0},
+                      CasoAjeno{"OFF/invalid.off", Lectura::bien, 1, 0, 1},
+                      CasoAjeno{"invalid/OutOfMemory.off", Lectura::malformado, 0, 0, 0},
+                      CasoAjeno{"invalid/empty.off", Lectura::malformado, 0, 0, 0},
+                      CasoAjeno{"invalid/empty.ply", Lectura::malformado, 0, 0, 0},
+                      CasoAjeno{"FBX/box.fbx", Lectura::bien, 8, 12, 0},
+                      CasoAjeno{"FBX/boxWithCompressedCTypeArray.FBX", Lectura::bien, 8, 6, 0},
+                      CasoAjeno{"FBX/transparentTest.fbx", Lectura::malformado, 0, 0, 0}),
+    [](const auto& info) { return nombredeprueba(info.param.archivo); });
 
 }  // namespace
 }  // namespace vorlan
