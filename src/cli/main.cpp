@@ -29,9 +29,11 @@ constexpr const char* ayuda =
     "                               [--tamano WxH] [--sombrear] [--vector X,Y,Z]\n"
     "       vorlan-cli --help | --version\n"
     "\n"
-    "Files are read and written as the program's Open and Save as do: a name ending in\n"
-    ".obj (any letter case) is OBJ text, every other name the binary O3D format.\n"
-    "info    prints the model's counts, its BSP tree and its bounding box.\n"
+    "Files are read and written as the program's Open and Save as do, in the format that\n"
+    "the name's extension gives (any letter case): .obj is OBJ text; .stl, .ply, .off,\n"
+    ".gltf, .glb, .3ds, .dae and .fbx are read through assimp, and .stl and .ply written\n"
+    "(binary); every other name is the program's binary O3D format.\n"
+    "info    prints the format read, the model's counts, its BSP tree and its bounding box.\n"
     "convert writes IN again as OUT.\n"
     "render  writes the main view's picture of IN as a PNG file (default view vector 0,0,1,\n"
     "        size 300x349, hidden-line faces, no view cube).\n"
@@ -65,6 +67,7 @@ int info(const std::string& archivo) {
   Nucleo nucleo(ventana);
   if (!nucleo.AbrirArchivo(archivo)) return fallo(ventana);
   const Informe i = informe(nucleo.escena);
+  std::printf("formato %.*s\n", int(i.formato.size()), i.formato.data());
   std::printf("puntos %u\nlineas %u\ncaras %u\nregistros %u\nnodos %u\nprofundidad %u\n", i.puntos,
               i.lineas, i.caras, i.registros, i.nodos, i.profundidad);
   const Punto3 a = i.cajamin, b = i.cajamax;

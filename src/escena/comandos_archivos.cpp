@@ -1,6 +1,7 @@
 // New, Open and Save.
 #include "escena/nucleo.h"
 #include "files/archivo.h"
+#include "files/filtros.h"
 #include "model/numeros.h"
 
 namespace vorlan {
@@ -26,7 +27,10 @@ bool Nucleo::AbrirArchivo(const std::string& nombre) {
   Modelo leido;
   const ResultadoLectura r = leerarchivo(nombre, leido);
   if (r.estado != Lectura::bien) {
-    ventana_.dialogos().mensaje("No se puede abrir el archivo", "Error en archivo");
+    ventana_.dialogos().mensaje(r.estado == Lectura::demasiadogrande
+                                    ? "El archivo es demasiado grande"
+                                    : "No se puede abrir el archivo",
+                                "Error en archivo");
     return false;
   }
   Arbol arbol;
@@ -36,7 +40,7 @@ bool Nucleo::AbrirArchivo(const std::string& nombre) {
   modeloreemplazado(std::move(leido), std::move(arbol), r);
   // Only the binary format shows the model's extent; a file without points shows the
   // box as it was.
-  if (!esobj(nombre)) {
+  if (formatode(nombre) == "o3d") {
     const Punto3 a = escena.cubo.cajamin, b = escena.cubo.cajamax;
     std::array<std::string, 6> textos;
     const float valores[] = {a.x, a.y, a.z, b.x, b.y, b.z};
@@ -60,6 +64,11 @@ bool Nucleo::GuardarArchivo(const std::string& nombre) {
   }
   escena.archivo = nombre;
   escena.sinnombre = false;
+  // The save went well, but it did not keep everything: say so, once.
+  if (escena.modelo.lineas().cuenta() > 0 && !guardalineas(nombre))
+    d.aviso(formatode(nombre) == "obj" ? "El formato OBJ no guarda las líneas del modelo"
+                                       : "Las líneas del modelo no se guardan en este formato",
+            "Guardar");
   return true;
 }
 

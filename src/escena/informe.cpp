@@ -1,11 +1,14 @@
 // Measuring a scene for the command line.
 #include "escena/informe.h"
 
+#include "files/archivo.h"
+
 namespace vorlan {
 
 Informe informe(const Escena& e) {
   const MedidasArbol medidas = medirarbol(e.arbol);
-  return {e.modelo.puntos().cuenta() / 3,
+  return {formatode(e.archivo),
+          e.modelo.puntos().cuenta() / 3,
           e.modelo.lineas().cuenta() / 2,
           e.modelo.numcaras(),
           e.modelo.totalcaras(),

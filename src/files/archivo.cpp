@@ -1,33 +1,56 @@
 // Choosing the model file format by the name's extension.
 #include "files/archivo.h"
 
+#include <string>
+
+#include "files/assimp.h"
 #include "files/o3d.h"
 #include "files/obj.h"
 
 namespace vorlan {
 
-bool esobj(std::string_view nombre) {
-  // A last dot before the last '/' leaves a '/' in the tail, which never matches.
+namespace {
+
+// The extension without its dot, in lower case; empty when the name has no dot. A last
+// dot before the last '/' leaves a '/' in it, which matches no format.
+std::string extension(std::string_view nombre) {
   const size_t punto = nombre.rfind('.');
-  if (punto == std::string_view::npos || nombre.size() - punto != 4) return false;
-  constexpr std::string_view obj = ".OBJ";
-  for (size_t k = 0; k < 4; ++k) {
-    const char c = nombre[punto + k];
-    if ((c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) != obj[k]) return false;
-  }
-  return true;
+  std::string e(punto == std::string_view::npos ? "" : nombre.substr(punto + 1));
+  for (char& c : e)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return e;
+}
+
+}  // namespace
+
+std::string_view formatode(std::string_view nombre) {
+  const std::string e = extension(nombre);
+  if (e == "obj") return "obj";
+  for (std::string_view f : extensionesassimp)
+    if (e == f) return f;
+  return "o3d";
+}
+
+bool esobj(std::string_view nombre) {
+  return formatode(nombre) == "obj";
 }
 
 bool guardalineas(std::string_view nombre) {
-  return !esobj(nombre);
+  return formatode(nombre) == "o3d";
 }
 
 ResultadoLectura leerarchivo(const std::filesystem::path& ruta, Modelo& destino) {
-  return esobj(ruta.string()) ? leerobj(ruta, destino) : leero3d(ruta, destino);
+  const std::string_view f = formatode(ruta.string());
+  if (f == "obj") return leerobj(ruta, destino);
+  if (f == "o3d") return leero3d(ruta, destino);
+  return leerassimp(ruta, f, destino);
 }
 
 Escritura guardararchivo(const std::filesystem::path& ruta, const Modelo& modelo) {
-  return esobj(ruta.string()) ? guardarobj(ruta, modelo) : guardaro3d(ruta, modelo);
+  const std::string_view f = formatode(ruta.string());
+  if (f == "obj") return guardarobj(ruta, modelo);
+  if (f == "o3d") return guardaro3d(ruta, modelo);
+  return guardarassimp(ruta, modelo, f);
 }
 
 }  // namespace vorlan

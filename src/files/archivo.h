@@ -9,20 +9,21 @@
 
 namespace vorlan {
 
-// The file dialogs' filter lists, in the form "text|pattern|text|pattern".
-inline constexpr std::string_view filtroabrir =
-    "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj";
-inline constexpr std::string_view filtroguardar =
-    "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.OBJ";
+// The format a name picks by its extension (from the last dot of its last element on),
+// in any letter case: "obj" for ".OBJ"; "stl", "ply", "off", "gltf", "glb", "3ds", "dae"
+// and "fbx" for those, read through assimp; "o3d", the binary format, for every other
+// name, with or without an extension. vorlan-cli shows it as the format of a file.
+std::string_view formatode(std::string_view nombre);
 
-// True when the name's extension (from the last dot of its last element on, dot
-// included) is ".OBJ" in any letter case.
+// True when the name picks the OBJ text format.
 bool esobj(std::string_view nombre);
 
-// Whether a file of this name keeps the model's lines (OBJ holds points and faces only).
+// Whether a file of this name keeps the model's lines: only the binary format does.
 bool guardalineas(std::string_view nombre);
 
-// OBJ text for ".OBJ" names, the binary format for every other name.
+// The reader and the writer of the name's format. STL and PLY are written binary, with
+// the faces cut into triangles; the other formats read through assimp are not written
+// (`nopuede`).
 ResultadoLectura leerarchivo(const std::filesystem::path& ruta, Modelo& destino);
 Escritura guardararchivo(const std::filesystem::path& ruta, const Modelo& modelo);
 

@@ -16,6 +16,7 @@
 #include "app/Uvistas.h"
 #include "app/dialogosprueba.h"
 #include "app/principal.h"
+#include "files/filtros.h"
 #include "qt/lienzoqimage.h"
 
 using namespace vorlan;
@@ -172,7 +173,8 @@ class PruebaComandos : public QObject {
     const QString o3d = carpeta.filePath("cubo.O3D");
     respuesta = o3d;
     form1->Guardar1->trigger();
-    QCOMPARE(filtros, QStringList{"Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.OBJ"});
+    QCOMPARE(filtros, QStringList{filtroguardar});
+    QVERIFY(filtros[0].startsWith("Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.OBJ|"));
     QVERIFY(!escena().sinnombre);
     QCOMPARE(QString::fromStdString(escena().archivo), o3d);
     // "Guardar" with a name does not ask again; "Guardar como" always does.
@@ -186,7 +188,8 @@ class PruebaComandos : public QObject {
     QCOMPARE(escena().modelo.puntos().cuenta(), 0u);
     respuesta = o3d;
     form1->Abrir1->trigger();
-    QCOMPARE(filtros.last(), QString("Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj"));
+    QCOMPARE(filtros.last(), QString(filtroabrir));
+    QVERIFY(filtros.last().startsWith("Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj|"));
     QCOMPARE(escena().modelo.numcaras(), 6u);
     QCOMPARE(escena().modelo.lineas().cuenta(), 2u);
     // The binary format shows the model's extent in X1 … Z2.

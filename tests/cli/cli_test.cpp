@@ -64,7 +64,8 @@ TEST_F(CliTest, InfoCuentaElModeloYSuArbol) {
   const Salida s = correr("info '" + escribir("cubo.obj", cubo).string() + "'");
   EXPECT_EQ(s.codigo, 0) << s.errores;
   EXPECT_EQ(s.salida,
-            "puntos 8\nlineas 0\ncaras 6\nregistros 6\nnodos 6\nprofundidad 6\ncaja 0 0 0 1 1 1\n");
+            "formato obj\npuntos 8\nlineas 0\ncaras 6\nregistros 6\nnodos 6\nprofundidad 6\n"
+            "caja 0 0 0 1 1 1\n");
 }
 
 TEST_F(CliTest, UnArchivoRechazadoDaElMensajeDelPrograma) {
@@ -92,6 +93,24 @@ TEST_F(CliTest, ConvertEscribeComoGuardarComo) {
   EXPECT_EQ(s.codigo, 1);
   EXPECT_EQ(s.errores, "No se puede abrir el archivo\n");
   EXPECT_EQ(leer(o3d).size(), 2u + 96 + 2 + 2 + 6 * 10);
+}
+
+TEST_F(CliTest, InfoYConvertConFormatosDeOtrosProgramas) {
+  const fs::path stl =
+      escribir("tri.STL",
+               "solid t\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 0\n"
+               "   vertex 1 0 0\n   vertex 0 1 0\n  endloop\n endfacet\nendsolid t\n");
+  const Salida s = correr("info '" + stl.string() + "'");
+  EXPECT_EQ(s.codigo, 0) << s.errores;
+  EXPECT_EQ(s.salida.substr(0, s.salida.find("lineas")), "formato stl\npuntos 3\n");
+  // A model with lines saved as PLY: done, with the warning on standard error.
+  const fs::path o3d = carpeta / "conlinea.o3d", ply = carpeta / "conlinea.ply";
+  const fs::path guion = escribir("l.guion", "cara 0,0,0 1,0,0 0,1,0\nlinea 0,0,0 5,5,5\n");
+  ASSERT_EQ(correr("guion '" + guion.string() + "' --guardar '" + o3d.string() + "'").codigo, 0);
+  const Salida c = correr("convert '" + o3d.string() + "' '" + ply.string() + "'");
+  EXPECT_EQ(c.codigo, 0);
+  EXPECT_EQ(c.errores, "Las líneas del modelo no se guardan en este formato\n");
+  EXPECT_TRUE(fs::exists(ply));
 }
 
 TEST_F(CliTest, ConvertRechazaUnModeloDemasiadoGrandeParaO3d) {
@@ -169,7 +188,8 @@ TEST_F(CliTest, GuionDaElModeloYLaImagenDeLaVentana) {
                           "' --imagen '" + png.string() + "'" + vista);
   ASSERT_EQ(s.codigo, 0) << s.errores;
   const Salida info = correr("info '" + o3d.string() + "'");
-  EXPECT_EQ(info.salida.substr(0, info.salida.find("registros")), "puntos 10\nlineas 1\ncaras 6\n");
+  EXPECT_EQ(info.salida.substr(0, info.salida.find("registros")),
+            "formato o3d\npuntos 10\nlineas 1\ncaras 6\n");
   // The saved model opened and drawn under the same view gives the script's picture.
   ASSERT_EQ(correr("render '" + o3d.string() + "' '" + otra.string() + "'" + vista).codigo, 0);
   const QImage a(QString::fromStdString(png.string())), b(QString::fromStdString(otra.string()));

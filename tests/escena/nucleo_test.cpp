@@ -1,9 +1,12 @@
 // The main window's own commands on the core: Linea, New, the view vector, repainting.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "escena/nucleo.h"
 #include "model/numeros.h"
 #include "support/ventanafalsa.h"
-#include "escena/nucleo.h"
 
 namespace vorlan {
 namespace {
@@ -166,6 +169,36 @@ TEST_F(NucleoTest, CerrarUnPoligonoReproyectaYRepinta) {
   nucleo.Image1MouseUp(Boton::derecho, 190, 214);
   EXPECT_EQ(ventana.grabadas().mostrados, 1);
   EXPECT_EQ(nucleo.escena.raton.numclics, 0u);
+}
+
+// Lost lines were not reported: formats without lines say so once per save, and the save
+// goes on.
+TEST_F(NucleoTest, GuardarAvisaDeLasLineasQueElFormatoNoGuarda) {
+  const auto carpeta =
+      std::filesystem::temp_directory_path() / ("vorlan-avisos-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(carpeta);
+  nucleo.BotoncaraClick();
+  for (const char* p : {"0,0,0", "10,0,0", "0,10,0", ""}) nucleo.EditcaraEnter(p);
+  const struct {
+    const char* nombre;
+    bool conlinea;
+    std::vector<prueba::Mensaje> avisos;
+  } casos[] = {
+      {"a.obj", false, {}},
+      {"a.obj", true, {{"El formato OBJ no guarda las líneas del modelo", "Guardar"}}},
+      {"a.STL", true, {{"Las líneas del modelo no se guardan en este formato", "Guardar"}}},
+      {"a.ply", true, {{"Las líneas del modelo no se guardan en este formato", "Guardar"}}},
+      {"a.O3D", true, {}},
+  };
+  for (const auto& c : casos) {
+    if (c.conlinea && nucleo.escena.modelo.lineas().cuenta() == 0)
+      nucleo.BotonlineaClick(porDefecto);
+    ventana.grabados.avisos.clear();
+    EXPECT_TRUE(nucleo.GuardarArchivo((carpeta / c.nombre).string())) << c.nombre;
+    EXPECT_EQ(ventana.grabados.avisos, c.avisos) << c.nombre;
+    EXPECT_TRUE(ventana.mensajes.empty());
+  }
+  std::filesystem::remove_all(carpeta);
 }
 
 }  // namespace

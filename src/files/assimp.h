@@ -1,0 +1,46 @@
+// Model files of other programs, read and written through Debian's assimp library.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/resultado.h"
+#include "model/modelo.h"
+
+namespace vorlan {
+
+// Extensions, in lower case and without their dot, of the files read through assimp.
+inline constexpr std::array<std::string_view, 8> extensionesassimp = {"stl", "ply", "off", "gltf",
+                                                                      "glb", "3ds", "dae", "fbx"};
+
+// The largest file assimp may open for one model (the model file or a buffer it names):
+// a binary STL of some five million triangles.
+inline constexpr uintmax_t mayorarchivoassimp = uintmax_t{256} << 20;
+
+// Empties `destino` and fills it from the file at `ruta`, of the format `formato` (one of
+// extensionesassimp), read by the assimp importer its extension picks, polygons kept as they are.
+// The faces of every mesh, placed by the transforms of the nodes that name it (a mirror's faces
+// turned back out), go over points shared by exact coordinates; points and lines of a mesh give no
+// faces, and faces that keep fewer than three points or have no usable normal are dropped and
+// counted. A file that cannot be opened is `noabre`; one larger than `mayorarchivoassimp`, or that
+// would make a model of more than some 64 million list items, is `demasiadogrande`; one that assimp
+// cannot read, with a coordinate that is not a finite number, or an OFF whose header names more
+// than the file can hold, is `malformado`. Only on `bien` is `destino` the model.
+ResultadoLectura leerassimp(const std::filesystem::path& ruta, std::string_view formato,
+                            Modelo& destino);
+
+// The user's faces, cut into triangles by GLU's tessellator (assimp's own cutting goes
+// wrong on some concave outlines), over the points they use, as the bytes that assimp's
+// exporter makes of a binary STL (`formato` "stl", a normal per triangle) or a binary
+// little-endian PLY ("ply", points shared). Nothing for other formats or when assimp
+// fails.
+std::optional<std::string> modeloaassimp(const Modelo& modelo, std::string_view formato);
+// `nopuede` also for the formats that are only read.
+Escritura guardarassimp(const std::filesystem::path& ruta, const Modelo& modelo,
+                        std::string_view formato);
+
+}  // namespace vorlan

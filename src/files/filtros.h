@@ -1,0 +1,26 @@
+// The file dialogs' filter lists: display text and pattern alternating, split by '|'.
+#pragma once
+
+namespace vorlan {
+
+// The dialogs match patterns without regard to letter case, so "*.stl" also shows
+// "PIEZA.STL".
+inline constexpr char filtroabrir[] =
+    "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj"
+    "|Estereolitografía (*.stl)|*.stl"
+    "|Polígonos de Stanford (*.ply)|*.ply"
+    "|Objetos de Geomview (*.off)|*.off"
+    "|Escenas glTF (*.gltf)|*.gltf"
+    "|Escenas glTF binarias (*.glb)|*.glb"
+    "|3D Studio (*.3ds)|*.3ds"
+    "|Escenas COLLADA (*.dae)|*.dae"
+    "|Escenas FBX (*.fbx)|*.fbx"
+    "|Todos los modelos (*.O3D *.obj *.stl *.ply *.off *.gltf *.glb *.3ds *.dae *.fbx)"
+    "|*.O3D *.obj *.stl *.ply *.off *.gltf *.glb *.3ds *.dae *.fbx";
+
+inline constexpr char filtroguardar[] =
+    "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.OBJ"
+    "|Estereolitografía (*.stl)|*.stl"
+    "|Polígonos de Stanford (*.ply)|*.ply";
+
+}  // namespace vorlan
