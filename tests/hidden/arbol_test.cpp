@@ -233,6 +233,50 @@ TEST(Arbol, UnaCaraDistintaEntreMuchasDetras) {
     }
 }
 
+// Triangles with corners anywhere in a box: each crosses nearly every other one's plane.
+void sopa(Modelo& m, int caras) {
+  std::mt19937 azar(12345);
+  std::uniform_real_distribution<float> d(-100, 100);
+  for (int i = 0; i < caras; ++i)
+    agregarcara(
+        m, {{d(azar), d(azar), d(azar)}, {d(azar), d(azar), d(azar)}, {d(azar), d(azar), d(azar)}});
+}
+
+// Regression: a soup of large triangles cut without end until memory ran out and the
+// program aborted. The budget stops it as soon as the pieces go past it, with an empty tree.
+TEST(Presupuesto, DetieneUnaSopaDeTriangulos) {
+  Modelo m;
+  sopa(m, 400);
+  Arbol a;
+  rehacerarbol(a, m, std::vector<uint32_t>(m.indicecaras().begin(), m.indicecaras().begin() + 3));
+  ASSERT_NE(a.raiz(), nullptr);
+  EXPECT_FALSE(rehacerarbol(a, m, m.indicecaras(), 20'000));
+  EXPECT_EQ(a.raiz(), nullptr);
+  EXPECT_EQ(medirarbol(a).nodos, 0u);
+  EXPECT_GT(m.totalcaras(), 20'000u);
+  EXPECT_LE(m.totalcaras(), 20'002u);  // the two pieces of the cut that went past it
+}
+
+// Under the budget the tree and the pieces are those made without one; a budget that the
+// model's own faces exceed stops before any cut.
+TEST(Presupuesto, BajoElPresupuestoElArbolNoCambia) {
+  Modelo libre, justo, corto, pequeno;
+  for (Modelo* m : {&libre, &justo, &corto, &pequeno}) {
+    esfera(*m, 30, {}, 10, 20);
+    noconvexas(*m, 3, 40);
+  }
+  Arbol a1, a2, a3, a4;
+  ASSERT_TRUE(rehacerarbol(a1, libre, libre.indicecaras()));
+  const uint32_t registros = libre.totalcaras();
+  ASSERT_GT(registros, 2 * libre.numcaras());
+  EXPECT_TRUE(rehacerarbol(a2, justo, justo.indicecaras(), registros));
+  EXPECT_EQ(forma(a1.raiz()), forma(a2.raiz()));
+  EXPECT_TRUE(mismosdatos(libre, justo));
+  EXPECT_FALSE(rehacerarbol(a3, corto, corto.indicecaras(), registros - 1));
+  EXPECT_FALSE(rehacerarbol(a4, pequeno, pequeno.indicecaras(), pequeno.numcaras() - 1));
+  EXPECT_EQ(pequeno.totalcaras(), pequeno.numcaras());
+}
+
 TEST(Arbol, UnaCaraEsUnNodoSinHijos) {
   Modelo m;
   const uint32_t c = agregarcara(m, prueba::cuadrado(0, 0, 0, 10, false));
