@@ -181,14 +181,14 @@ std::vector<Arco> arcosde(const Anillo& r, uint32_t primero) {
   return arcos;
 }
 
-// Within the face, seen with its points running counter-clockwise, the part of the cut line
-// inside it is a row of stretches, each from the point where the boundary goes from the
-// side's region out of it to the point where it comes back: with positions along the line
-// taken in the direction in which the side's region lies on the left, their ends sorted
-// pair as (end, start). Where a notch from that side touches the line, the start of the one
-// stretch and the end of the next meet at the same position, the start first. Links each
-// end to its start; links nothing when the ends do not pair up so (a face that crosses
-// itself or folds back within the band).
+// Pairs the ends of one side's stretches along the cut line. Seen with the face's points
+// running counter-clockwise, and with positions taken along the line in the direction that
+// has the side's region on its left, the side's part of the line inside the face is a row of
+// segments, each from where a stretch ends (the boundary leaves the side) to where one starts
+// (it comes back): sorted by position, the ends pair as (end, start), and the piece goes on
+// from the one to the other. A notch from that side that touches the line gives a start and
+// an end at one position, the start first. Links nothing when the ends do not pair up so (a
+// face that crosses itself, or folds back within the band).
 void emparejar(std::vector<Extremo>& extremos, std::vector<Arco>& arcos) {
   std::sort(extremos.begin(), extremos.end(), [](const Extremo& a, const Extremo& b) {
     return a.posicion < b.posicion || (a.posicion == b.posicion && a.empieza && !b.empieza);
