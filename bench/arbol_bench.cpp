@@ -73,6 +73,33 @@ BENCHMARK_CAPTURE(BM_Arbol, triangulosalazar, azar)
     ->Arg(1'000)
     ->Unit(benchmark::kMillisecond);
 
+// rehacerarbol with the budget of a file being opened, over random triangles whose pieces
+// would take gigabytes: how long and how much memory it takes to refuse the model. The
+// counters as for BM_Arbol; `registros` is where building stopped.
+void BM_ArbolRechazado(benchmark::State& estado) {
+  const banco::Malla malla = banco::triangulosalazar(static_cast<uint32_t>(estado.range(0)));
+  uint32_t registros = 0;
+  double picomb = 0;
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    Modelo m;
+    banco::cargar(m, malla);
+    Arbol arbol;
+    const long antes = memoria::enuso();
+    memoria::empezarpico();
+    estado.ResumeTiming();
+    const bool hecho = rehacerarbol(arbol, m, m.indicecaras(), maximoregistrosabrir);
+    estado.PauseTiming();
+    if (hecho) estado.SkipWithError("the model was not refused");
+    picomb = double(memoria::pico() - antes) / (1 << 20);
+    registros = m.totalcaras();
+    estado.ResumeTiming();
+  }
+  estado.counters["registros"] = registros;
+  estado.counters["pico_MB"] = picomb;
+}
+BENCHMARK(BM_ArbolRechazado)->Arg(3'200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One shaded frame of a built tree: re-projection, background, the faces back to front.
 void BM_PintarArbol(benchmark::State& estado, Generador generador) {
   Modelo m;

@@ -62,10 +62,17 @@ void avisar(const VentanaImagen& ventana) {
   for (const Mensaje& m : ventana.grabados.avisos) std::fprintf(stderr, "%s\n", m.texto.c_str());
 }
 
+// Faces a file left out are never silent.
+void descartadas(const Nucleo& nucleo) {
+  if (const uint32_t n = nucleo.escena.descartadas; n > 0)
+    std::fprintf(stderr, "caras descartadas %u\n", n);
+}
+
 int info(const std::string& archivo) {
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
   if (!nucleo.AbrirArchivo(archivo)) return fallo(ventana);
+  descartadas(nucleo);
   const Informe i = informe(nucleo.escena);
   std::printf("formato %.*s\n", int(i.formato.size()), i.formato.data());
   std::printf("puntos %u\nlineas %u\ncaras %u\nregistros %u\nnodos %u\nprofundidad %u\n", i.puntos,
@@ -78,7 +85,9 @@ int info(const std::string& archivo) {
 int convertir(const std::string& entrada, const std::string& salida) {
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
-  if (!nucleo.AbrirArchivo(entrada) || !nucleo.GuardarArchivo(salida)) return fallo(ventana);
+  if (!nucleo.AbrirArchivo(entrada)) return fallo(ventana);
+  descartadas(nucleo);
+  if (!nucleo.GuardarArchivo(salida)) return fallo(ventana);
   avisar(ventana);
   return 0;
 }

@@ -1,4 +1,8 @@
 // New, Open and Save.
+#include <new>
+#include <optional>
+#include <string_view>
+
 #include "escena/nucleo.h"
 #include "files/archivo.h"
 #include "files/filtros.h"
@@ -21,23 +25,50 @@ void Nucleo::Guardar1Click(bool como) {
   if (nombre) GuardarArchivo(*nombre);
 }
 
+namespace {
+
+// Why a file cannot replace the model; nothing when it can.
+std::optional<std::string_view> rechazo(Lectura estado) {
+  switch (estado) {
+    case Lectura::bien:
+      return std::nullopt;
+    case Lectura::demasiadogrande:
+      return "El archivo es demasiado grande";
+    case Lectura::noabre:
+    case Lectura::malformado:
+      break;
+  }
+  return "No se puede abrir el archivo";
+}
+
+constexpr std::string_view complejo = "El modelo es demasiado complejo para abrirlo";
+
+}  // namespace
+
 bool Nucleo::AbrirArchivo(const std::string& nombre) {
-  // The file is read into a store of its own and its tree built there: the user's model
-  // is replaced only by a file that was read whole.
+  // The file is read into a store of its own and its tree built there, against a budget
+  // of face records: the user's model is replaced only by a file that was read whole
+  // and whose tree could be built. Running out of memory on the way refuses the file too.
   Modelo leido;
-  const ResultadoLectura r = leerarchivo(nombre, leido);
-  if (r.estado != Lectura::bien) {
-    ventana_.dialogos().mensaje(r.estado == Lectura::demasiadogrande
-                                    ? "El archivo es demasiado grande"
-                                    : "No se puede abrir el archivo",
-                                "Error en archivo");
+  Arbol arbol;
+  ResultadoLectura r;
+  std::optional<std::string_view> motivo;
+  try {
+    r = leerarchivo(nombre, leido);
+    motivo = rechazo(r.estado);
+    const std::vector<uint32_t> caras = leido.indicecaras();
+    if (!motivo && !rehacerarbol(arbol, leido, caras, presupuestoabrir)) motivo = complejo;
+  } catch (const std::bad_alloc&) {
+    motivo = complejo;
+  }
+  if (motivo) {
+    ventana_.dialogos().mensaje(*motivo, "Error en archivo");
     return false;
   }
-  Arbol arbol;
-  const std::vector<uint32_t> caras = leido.indicecaras();
-  rehacerarbol(arbol, leido, caras);
   escena.archivo = nombre;
+  escena.descartadas = r.descartadas;
   modeloreemplazado(std::move(leido), std::move(arbol), r);
+  if (r.descartadas > 0) ventana_.textoestado("caras descartadas " + std::to_string(r.descartadas));
   // Only the binary format shows the model's extent; a file without points shows the
   // box as it was.
   if (formatode(nombre) == "o3d") {
@@ -52,7 +83,13 @@ bool Nucleo::AbrirArchivo(const std::string& nombre) {
 
 bool Nucleo::GuardarArchivo(const std::string& nombre) {
   Dialogos& d = ventana_.dialogos();
-  switch (guardararchivo(nombre, escena.modelo)) {
+  // Lack of memory for the file's bytes is a failed save: the model stays as it is.
+  Escritura e = Escritura::nopuede;
+  try {
+    e = guardararchivo(nombre, escena.modelo);
+  } catch (const std::bad_alloc&) {
+  }
+  switch (e) {
     case Escritura::demasiadogrande:
       d.mensaje("El modelo es demasiado grande para el formato O3D", "Error en archivo");
       return false;

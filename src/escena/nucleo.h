@@ -22,6 +22,8 @@ class Nucleo : private EntornoRaton {
   explicit Nucleo(Ventana& ventana);
 
   Escena escena;
+  // The face records (pieces included) that the tree of a file being opened may take.
+  uint32_t presupuestoabrir = maximoregistrosabrir;
 
   // The main view's size now.
   Tamano tamanoimagen1() const { return ventana_.imagenes().tamanoimagen1(); }

@@ -199,10 +199,11 @@ std::optional<Lado> ladocomun(const Modelo& modelo, const Plano& plano, const Tr
   return todo ? comun : std::nullopt;
 }
 
-// Sorts the faces of a tramo into two lists, cutting those that cross the plane.
-// The lists may come moved from: they are cleared first.
-void partirtramo(Modelo& modelo, const Plano& plano, const Tramo& t, Caras& delante,
-                 Caras& detras) {
+// Sorts the faces of a tramo into two lists, cutting those that cross the plane; false,
+// at once, when a cut takes the model past `limite` face records. The lists may come moved
+// from: they are cleared first.
+bool partirtramo(Modelo& modelo, const Plano& plano, const Tramo& t, uint32_t limite,
+                 Caras& delante, Caras& detras) {
   delante.clear();
   detras.clear();
   const Caras& lista = t.bloque->lista;
@@ -212,7 +213,7 @@ void partirtramo(Modelo& modelo, const Plano& plano, const Tramo& t, Caras& dela
       c.propias.push_back(c.numeros[k] == lista.numeros[i] ? lista.propias[i]
                                                            : cajadecara(modelo, c.numeros[k]));
   };
-  recorrertramo(
+  return recorrertramo(
       plano, t,
       [&](Lado l, size_t i) {
         Caras& c = l == Lado::delante ? delante : detras;
@@ -227,7 +228,7 @@ void partirtramo(Modelo& modelo, const Plano& plano, const Tramo& t, Caras& dela
         clasificarcara(modelo, plano, lista.numeros[i], delante.numeros, detras.numeros);
         completar(delante, d, i);
         completar(detras, a, i);
-        return true;
+        return modelo.totalcaras() <= limite;
       });
 }
 
@@ -236,23 +237,25 @@ struct Listas {
   Caras delante, detras;
 };
 
-Reparto repartir(Modelo& modelo, uint32_t divisoria, Tramo resto, Listas& l) {
-  if (resto.vacio()) return {};
+// Nothing when the model went past `limite` face records.
+std::optional<Reparto> repartir(Modelo& modelo, uint32_t divisoria, Tramo resto, uint32_t limite,
+                                Listas& l) {
+  if (resto.vacio()) return Reparto{};
   const Plano plano = planodecara(modelo, divisoria);
   if (finito(plano)) {
     const CajaCaras& caja = resto.bloque->sufijos[resto.inicio];
-    if (todasdelante(plano, caja)) return {std::move(resto), {}};
-    if (todasdetras(plano, caja)) return {{}, std::move(resto)};
+    if (todasdelante(plano, caja)) return Reparto{std::move(resto), {}};
+    if (todasdetras(plano, caja)) return Reparto{{}, std::move(resto)};
     if (const std::optional<Lado> lado = ladocomun(modelo, plano, resto)) {
-      if (*lado == Lado::delante) return {std::move(resto), {}};
-      return {{}, std::move(resto)};
+      if (*lado == Lado::delante) return Reparto{std::move(resto), {}};
+      return Reparto{{}, std::move(resto)};
     }
   }
-  partirtramo(modelo, plano, resto, l.delante, l.detras);
+  if (!partirtramo(modelo, plano, resto, limite, l.delante, l.detras)) return std::nullopt;
   // A cut puts a piece on each side, so one empty side means the rest went whole.
-  if (l.delante.numeros.empty()) return {{}, std::move(resto)};
-  if (l.detras.numeros.empty()) return {std::move(resto), {}};
-  return {{nuevobloque(std::move(l.delante)), 0}, {nuevobloque(std::move(l.detras)), 0}};
+  if (l.delante.numeros.empty()) return Reparto{{}, std::move(resto)};
+  if (l.detras.numeros.empty()) return Reparto{std::move(resto), {}};
+  return Reparto{{nuevobloque(std::move(l.delante)), 0}, {nuevobloque(std::move(l.detras)), 0}};
 }
 
 // Work still to do: build a subtree into `destino`, or push faces down from `nodo`.
@@ -271,8 +274,9 @@ void encolar(std::vector<Pendiente>& pila, Tramo tramo, NodoArbol*& hijo) {
 }
 
 // Works the pile depth first, front before back, as the recursive definition does:
-// pieces are made, and so numbered, in the same order.
-void trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila) {
+// pieces are made, and so numbered, in the same order. False, leaving the rest of the work
+// undone, as soon as the model goes past `limite` face records.
+bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32_t limite) {
   Listas listas;
   while (!pila.empty()) {
     Pendiente p = std::move(pila.back());
@@ -283,10 +287,12 @@ void trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila) {
       nodo = *p.destino = arbol.nuevonodo(resto.bloque->lista.numeros[resto.inicio]);
       ++resto.inicio;
     }
-    Reparto r = repartir(modelo, nodo->cara, std::move(resto), listas);
-    encolar(pila, std::move(r.detras), nodo->detras);
-    encolar(pila, std::move(r.delante), nodo->delante);
+    std::optional<Reparto> r = repartir(modelo, nodo->cara, std::move(resto), limite, listas);
+    if (!r) return false;
+    encolar(pila, std::move(r->detras), nodo->detras);
+    encolar(pila, std::move(r->delante), nodo->delante);
   }
+  return true;
 }
 
 Tramo tramode(const Modelo& modelo, std::span<const uint32_t> lista) {
@@ -296,14 +302,24 @@ Tramo tramode(const Modelo& modelo, std::span<const uint32_t> lista) {
   return {nuevobloque(std::move(c)), 0};
 }
 
+constexpr uint32_t sinlimite = std::numeric_limits<uint32_t>::max();
+
+// Builds the subtree of `lista` into `raiz`; false as soon as the model goes past `limite`
+// face records, the subtree then half built.
+bool construir(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista, uint32_t limite,
+               NodoArbol*& raiz) {
+  raiz = nullptr;
+  if (lista.empty()) return true;
+  std::vector<Pendiente> pila;
+  pila.push_back({tramode(modelo, lista), &raiz, nullptr});
+  return trabajar(arbol, modelo, pila, limite);
+}
+
 }  // namespace
 
 NodoArbol* construirarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista) {
   NodoArbol* raiz = nullptr;
-  if (lista.empty()) return raiz;
-  std::vector<Pendiente> pila;
-  pila.push_back({tramode(modelo, lista), &raiz, nullptr});
-  trabajar(arbol, modelo, pila);
+  construir(arbol, modelo, lista, sinlimite, raiz);
   return raiz;
 }
 
@@ -312,7 +328,7 @@ void insertarennodo(Arbol& arbol, Modelo& modelo, NodoArbol* nodo,
   if (lista.empty()) return;
   std::vector<Pendiente> pila;
   pila.push_back({tramode(modelo, lista), nullptr, nodo});
-  trabajar(arbol, modelo, pila);
+  trabajar(arbol, modelo, pila, sinlimite);
 }
 
 void insertarcaras(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista) {
@@ -322,9 +338,17 @@ void insertarcaras(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista
     arbol.fijarraiz(construirarbol(arbol, modelo, lista));
 }
 
-void rehacerarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista) {
+bool rehacerarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista,
+                  std::optional<uint32_t> presupuesto) {
   borrararbol(arbol);
-  arbol.fijarraiz(construirarbol(arbol, modelo, lista));
+  const uint32_t limite = presupuesto.value_or(sinlimite);
+  NodoArbol* raiz = nullptr;
+  if (modelo.totalcaras() > limite || !construir(arbol, modelo, lista, limite, raiz)) {
+    arbol.vaciar();
+    return false;
+  }
+  arbol.fijarraiz(raiz);
+  return true;
 }
 
 void borrararbol(Arbol& arbol) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,8 +49,17 @@ NodoArbol* construirarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t
 void insertarennodo(Arbol& arbol, Modelo& modelo, NodoArbol* nodo, std::span<const uint32_t> lista);
 // Adds newly made faces to the tree.
 void insertarcaras(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista);
-// Frees the tree and builds it anew from `lista`.
-void rehacerarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista);
+// The face records, pieces of cut faces included, that building the tree of a model opened
+// from a file may bring the model to. The 100,000 triangles of the benchmarks' torus come to
+// 774,820 and the largest model of the tests to under 15,000; a soup of large triangles
+// that cross one another grows as about n^2.7 and would need gigabytes for a few thousand.
+inline constexpr uint32_t maximoregistrosabrir = 2'000'000;
+
+// Frees the tree and builds it anew from `lista`. With a budget, building stops as soon as
+// the model holds more face records than that, before any further cut: the tree is left
+// empty, the pieces cut so far stay in the model, and the result is false.
+bool rehacerarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista,
+                  std::optional<uint32_t> presupuesto = std::nullopt);
 void borrararbol(Arbol& arbol);
 
 struct MedidasArbol {

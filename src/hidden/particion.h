@@ -32,6 +32,12 @@ inline bool enbanda(float d) {
   return -banda < d && d < banda;
 }
 
+// Both beyond the band, on opposite sides. Distances are floats and the band a double,
+// so no distance ever equals its edge: outside the band always means beyond it.
+inline bool opuestos(float a, float b) {
+  return (a < -banda && b > banda) || (a > banda && b < -banda);
+}
+
 enum class Lado { delante, detras, cortada };
 
 // The side to which a face is sorted whole, or cortada when the plane cuts it.
@@ -43,9 +49,10 @@ void clasificarcara(Modelo& modelo, const Plano& plano, uint32_t cara,
 
 // Sorts the faces of `lista` to the two sides of the plane of `divisoria`, in list order,
 // skipping the first entry when `empiezacondivisoria`. A crossing face is cut: its pieces
-// become face records of their own (agregarcara with pieza = true)
-// and go to their sides, the first piece before the second; the face itself goes to
-// neither list. A record without vertices goes to the back. Returns `divisoria`.
+// become face records of their own (agregarcara with pieza = true) and go to their sides in
+// the order in which they were made; the face itself goes to neither list. A face that
+// crosses twice gives two pieces, one that crosses more often all the pieces it falls into.
+// A record without vertices goes to the back. Returns `divisoria`.
 uint32_t partircaras(Modelo& modelo, uint32_t divisoria, std::span<const uint32_t> lista,
                      bool empiezacondivisoria, std::vector<uint32_t>& delante,
                      std::vector<uint32_t>& detras);

@@ -1,6 +1,7 @@
 // Adding lines and faces to the model store, sharing vertices by exact coordinates.
 #include "model/modelo.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -26,27 +27,82 @@ Esquina elegirvertices(std::span<const Punto3> p) {
   return {3 * (m - 1), 3 * m, 3 * (m + 1)};
 }
 
+namespace {
+
+using Vector = std::array<double, 3>;
+
+Vector doble(Punto3 p) {
+  return {p.x, p.y, p.z};
+}
+Vector resta(const Vector& a, const Vector& b) {
+  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+Vector cruz(const Vector& a, const Vector& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double largo(const Vector& a) {
+  return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+}
+
+// N / |N| worked in double and rounded once, when N is finite and longer than `cota`.
+NormalCara unitaria(const Vector& n, double cota) {
+  const double l = largo(n);
+  if (!(l > cota) || !std::isfinite(l)) return {};
+  return {
+      {static_cast<float>(n[0] / l), static_cast<float>(n[1] / l), static_cast<float>(n[2] / l)},
+      true};
+}
+
+// The square of the diagonal of the box around the points.
+double extension2(std::span<const Punto3> p) {
+  double e2 = 0;
+  for (int e = 0; e < 3; ++e) {
+    const auto [menor, mayor] = std::minmax_element(
+        p.begin(), p.end(), [e](const Punto3& a, const Punto3& b) { return a[e] < b[e]; });
+    const double lado = double{(*mayor)[e]} - (*menor)[e];
+    e2 += lado * lado;
+  }
+  return e2;
+}
+
+}  // namespace
+
+std::array<double, 3> normalnewell(std::span<const Punto3> p) {
+  Vector n{0, 0, 0};
+  if (p.empty()) return n;
+  // Relative to the first point, so that a face far from the origin keeps its digits.
+  const Vector o = doble(p[0]);
+  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+    const Vector a = resta(doble(p[j]), o), b = resta(doble(p[i]), o);
+    n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+    n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+    n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+  }
+  return n;
+}
+
 NormalCara normaldecara(std::span<const Punto3> p) {
   if (p.size() < 3) return {};
   const Esquina e = elegirvertices(p);
-  auto doble = [&](uint32_t o) {
-    const Punto3 q = p[o / 3];
-    return std::array<double, 3>{q.x, q.y, q.z};
-  };
-  const auto a = doble(e.anterior), b = doble(e.elegido), c = doble(e.siguiente);
-  const double ux = b[0] - a[0], uy = b[1] - a[1], uz = b[2] - a[2];
-  const double vx = c[0] - b[0], vy = c[1] - b[1], vz = c[2] - b[2];
-  const float nx = static_cast<float>(uy * vz - uz * vy);
-  const float ny = static_cast<float>(uz * vx - ux * vz);
-  const float nz = static_cast<float>(ux * vy - uy * vx);
+  const Vector a = doble(p[e.anterior / 3]), b = doble(p[e.elegido / 3]),
+               c = doble(p[e.siguiente / 3]);
+  const Vector u = resta(b, a), v = resta(c, b);
+  const Vector n = cruz(u, v);
+  const double cota = 1e-6 * largo(u) * largo(v);
+  // The corner as the store has always worked it: components rounded to float, then
+  // divided by their length rounded to float. Every normal made so far stays as it was.
+  const float nx = static_cast<float>(n[0]), ny = static_cast<float>(n[1]),
+              nz = static_cast<float>(n[2]);
   const double nx2 = nx, ny2 = ny, nz2 = nz;
-  const float largo = static_cast<float>(std::sqrt(nx2 * nx2 + ny2 * ny2 + nz2 * nz2));
-  const double cota =
-      1e-6 * std::sqrt(ux * ux + uy * uy + uz * uz) * std::sqrt(vx * vx + vy * vy + vz * vz);
-  if (!(largo > cota) || !std::isfinite(largo)) return {};
-  return {{static_cast<float>(nx / double{largo}), static_cast<float>(ny / double{largo}),
-           static_cast<float>(nz / double{largo})},
-          true};
+  const float l = static_cast<float>(std::sqrt(nx2 * nx2 + ny2 * ny2 + nz2 * nz2));
+  if (l > cota && std::isfinite(l))
+    return {{static_cast<float>(nx / double{l}), static_cast<float>(ny / double{l}),
+             static_cast<float>(nz / double{l})},
+            true};
+  // The product overflowed or underflowed in float (a model in huge or tiny units).
+  if (const NormalCara r = unitaria(n, cota); r.util) return r;
+  // The corner's edges lie in line: a point on an edge, or many points close together.
+  return unitaria(normalnewell(p), 1e-6 * extension2(p));
 }
 
 uint32_t Modelo::guardarpunto(float x, float y, float z) {

@@ -1,6 +1,7 @@
 // The model store: shared vertices, lines, face records and their normals.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,10 +27,18 @@ struct NormalCara {
   Punto3 unitaria;  // (0, 0, 0) when the normal is not usable
   bool util = false;
 };
-// A face has a usable normal when it has three points or more and the cross product
-// N at its chosen corner A, B, C is longer than 1e-6 × |B − A| × |C − B|: a test that
-// does not depend on the model's units.
+// A face has three points or more and is worked at its chosen corner A, B, C, where
+// N = (B − A) × (C − B) is usable when longer than 1e-6 × |B − A| × |C − B|, a test that
+// does not depend on the model's units: first with N's components and length rounded to
+// float, then, where float overflows or underflows, with N in double. Where the corner's
+// edges lie in line, the face's Newell normal is taken, usable when longer than 1e-6 × D²
+// (D the diagonal of the face's box: twice the area of a face at least 5e-7 × D wide).
+// The normal is (0, 0, 0) and not usable when none of these is.
 NormalCara normaldecara(std::span<const Punto3> puntos);
+
+// The Newell normal of a polygon, in double: twice its area along the normal, pointing so
+// that the points run counter-clockwise around it. (0, 0, 0) when it has no points.
+std::array<double, 3> normalnewell(std::span<const Punto3> puntos);
 
 // A face record as its readers see it: where its normal is and which vertices it has.
 struct RegistroCara {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "escena/nucleo.h"
 #include "model/numeros.h"
@@ -199,6 +201,36 @@ TEST_F(NucleoTest, GuardarAvisaDeLasLineasQueElFormatoNoGuarda) {
     EXPECT_TRUE(ventana.mensajes.empty());
   }
   std::filesystem::remove_all(carpeta);
+}
+
+// A file whose tree would take more records than the budget ended the program for lack of
+// memory: it is refused, and the model stays.
+TEST_F(NucleoTest, UnArchivoDemasiadoComplejoSeRechazaYElModeloQueda) {
+  const auto ruta = std::filesystem::temp_directory_path() /
+                    ("vorlan-complejo-" + std::to_string(::getpid()) + ".obj");
+  std::string texto;
+  // Twenty triangles through one another: every plane cuts every other face.
+  for (int i = 0; i < 20; ++i) {
+    const double a = i * 0.3;
+    texto += "v " + std::to_string(100 * std::cos(a)) + " " + std::to_string(100 * std::sin(a)) +
+             " -50\nv " + std::to_string(-100 * std::cos(a)) + " " +
+             std::to_string(-100 * std::sin(a)) + " -50\nv 0 0 " + std::to_string(60 + i) + "\nf " +
+             std::to_string(3 * i + 1) + " " + std::to_string(3 * i + 2) + " " +
+             std::to_string(3 * i + 3) + "\n";
+  }
+  std::ofstream(ruta) << texto;
+  nucleo.BotonlineaClick(porDefecto);
+  nucleo.presupuestoabrir = 40;
+  EXPECT_FALSE(nucleo.AbrirArchivo(ruta.string()));
+  EXPECT_EQ(ventana.mensajes,
+            (std::vector<prueba::Mensaje>{
+                {"El modelo es demasiado complejo para abrirlo", "Error en archivo"}}));
+  EXPECT_EQ(nucleo.escena.modelo.lineas().cuenta(), 2u);
+  EXPECT_TRUE(nucleo.escena.sinnombre);
+  nucleo.presupuestoabrir = maximoregistrosabrir;
+  EXPECT_TRUE(nucleo.AbrirArchivo(ruta.string()));
+  EXPECT_GT(nucleo.escena.modelo.totalcaras(), 40u);
+  std::filesystem::remove(ruta);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The BSP tree: sorting and cutting faces, the shape of built and grown trees, deep trees.
+// The BSP tree: built and grown trees against the recursive definition, and small shapes.
 #include "hidden/arbol.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "caras.h"
+#include "formas.h"
 
 namespace vorlan {
 namespace {
@@ -17,222 +18,6 @@ namespace {
 using prueba::agregarcara;
 using prueba::puntosde;
 using Puntos = std::vector<Punto3>;
-
-// A model holding one splitting face: the plane x = 0, normal (1, 0, 0), first vertex at
-// the origin.
-class Particion : public ::testing::Test {
- protected:
-  void SetUp() override {
-    divisoria = agregarcara(m, {{0, 0, 0}, {0, 5, 0}, {0, 0, 5}});
-    ASSERT_EQ(prueba::normalde(m, divisoria), (Punto3{1, 0, 0}));
-  }
-  void partir(const std::vector<uint32_t>& lista) {
-    partircaras(m, divisoria, lista, false, delante, detras);
-  }
-  std::vector<Puntos> piezas(const std::vector<uint32_t>& lista) const {
-    std::vector<Puntos> r;
-    for (uint32_t c : lista) r.push_back(puntosde(m, c));
-    return r;
-  }
-
-  Modelo m;
-  uint32_t divisoria = 0;
-  std::vector<uint32_t> delante, detras;
-};
-
-TEST_F(Particion, CasoResueltoPartidoEnDosRectangulos) {
-  const uint32_t cuadrado = agregarcara(m, {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
-  const uint32_t puntos = m.puntos().cuenta(), total = m.totalcaras();
-  partir({cuadrado});
-  EXPECT_EQ(piezas(delante), (std::vector<Puntos>{{{0, -1, 0}, {1, -1, 0}, {1, 1, 0}, {0, 1, 0}}}));
-  EXPECT_EQ(piezas(detras),
-            (std::vector<Puntos>{{{0, 1, 0}, {-1, 1, 0}, {-1, -1, 0}, {0, -1, 0}}}));
-  EXPECT_EQ(m.puntos().cuenta(), puntos + 6);  // the two cut points
-  EXPECT_EQ(m.totalcaras(), total + 2);
-  EXPECT_EQ(m.indicecaras(), (std::vector<uint32_t>{divisoria, cuadrado}));
-  EXPECT_EQ(delante[0], cuadrado + 6);  // the pieces follow the square's record
-  EXPECT_EQ(detras[0], delante[0] + 6);
-  EXPECT_EQ(puntosde(m, cuadrado).size(), 4u);  // the square itself is kept as it was
-  EXPECT_EQ(prueba::normalde(m, delante[0]), (Punto3{0, 0, 1}));  // pieces keep the winding
-}
-
-struct CasoEntero {
-  std::string nombre;
-  Puntos puntos;
-  bool adelante;
-};
-
-class CarasEnteras : public Particion, public ::testing::WithParamInterface<CasoEntero> {};
-
-TEST_P(CarasEnteras, VanEnterasASuLado) {
-  const uint32_t cara = agregarcara(m, GetParam().puntos);
-  const uint32_t total = m.totalcaras();
-  partir({cara});
-  EXPECT_EQ(delante, GetParam().adelante ? std::vector<uint32_t>{cara} : std::vector<uint32_t>{});
-  EXPECT_EQ(detras, GetParam().adelante ? std::vector<uint32_t>{} : std::vector<uint32_t>{cara});
-  EXPECT_EQ(m.totalcaras(), total);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Particion, CarasEnteras,
-    ::testing::Values(
-        CasoEntero{"delante", {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}}, true},
-        CasoEntero{"detras", {{-1, 0, 0}, {-2, 1, 0}, {-2, 0, 0}}, false},
-        CasoEntero{"tocaporunverticedelante", {{0.005f, 0, 0}, {1, 0, 0}, {1, 1, 0}}, true},
-        CasoEntero{"tocaporunverticedetras", {{-1, 0, 0}, {-0.005f, 1, 0}, {-1, 1, 0}}, false},
-        // The vertex that touches comes last: it takes over the side of the one before.
-        CasoEntero{"tocaalfinal", {{1, 0, 0}, {1, 1, 0}, {-0.005f, 2, 0}}, true},
-        CasoEntero{"aristaenelplano", {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}}, true},
-        CasoEntero{
-            "aristaenmediodetras", {{-2, 0, 0}, {0.001f, 1, 0}, {0.002f, 2, 0}, {-2, 2, 0}}, false},
-        // A first vertex in the band keeps its own value: no change of side follows it.
-        CasoEntero{"empiezaenlabanda", {{0.009f, 0, 0}, {-1, 0, 0}, {-1, 1, 0}}, false},
-        CasoEntero{"enelplanodistanciacero", {{0, 0, 0}, {0, 1, 1}, {0, 0, 1}}, false},
-        CasoEntero{"enelplanoalreves", {{0, 0, 1}, {0, 1, 1}, {0, 0, 0}}, false},
-        CasoEntero{
-            "enlabandaultimodelante", {{-0.004f, 0, 0}, {0.002f, 1, 0}, {0.003f, 0, 1}}, true},
-        CasoEntero{
-            "enlabandaultimodetras", {{0.004f, 0, 0}, {0.002f, 1, 0}, {-0.003f, 0, 1}}, false}),
-    [](const auto& info) { return info.param.nombre; });
-
-struct CasoCortado {
-  std::string nombre;
-  Puntos puntos;
-  std::vector<Puntos> delante, detras;
-  uint32_t puntosnuevos;
-};
-
-class CarasCortadas : public Particion, public ::testing::WithParamInterface<CasoCortado> {};
-
-TEST_P(CarasCortadas, PiezasEnElOrdenDeLaCara) {
-  const uint32_t cara = agregarcara(m, GetParam().puntos);
-  const uint32_t puntos = m.puntos().cuenta();
-  partir({cara});
-  EXPECT_EQ(piezas(delante), GetParam().delante);
-  EXPECT_EQ(piezas(detras), GetParam().detras);
-  EXPECT_EQ(m.puntos().cuenta(), puntos + 3 * GetParam().puntosnuevos);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Particion, CarasCortadas,
-    ::testing::Values(
-        CasoCortado{"triangulo",
-                    {{-1, 1, 0}, {1, 1, 0}, {1, 3, 0}},
-                    {{{0, 1, 0}, {1, 1, 0}, {1, 3, 0}, {0, 2, 0}}},
-                    {{{0, 2, 0}, {-1, 1, 0}, {0, 1, 0}}},
-                    2},
-        // Crossing through a vertex in the band: that vertex is the cut, no new point.
-        CasoCortado{"porunvertice",
-                    {{1, 0, 0}, {0, 1, 0}, {-1, 1, 0}, {-1, -1, 0}},
-                    {{{0, -0.5f, 0}, {1, 0, 0}, {0, 1, 0}}},
-                    {{{0, 1, 0}, {-1, 1, 0}, {-1, -1, 0}, {0, -0.5f, 0}}},
-                    1},
-        CasoCortado{"pordosvertices",
-                    {{0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}},
-                    {{{0, -1, 0}, {1, 0, 0}, {0, 1, 0}}},
-                    {{{0, 1, 0}, {-1, 0, 0}, {0, -1, 0}}},
-                    0},
-        // A run of in-band vertices before the crossing: A starts at its last vertex, B
-        // ends at its first.
-        CasoCortado{"tramoenlabandaantes",
-                    {{1, 0, 0}, {0.004f, 1, 0}, {0.002f, 2, 0}, {-1, 3, 0}},
-                    {{{0, 1.5f, 0}, {1, 0, 0}, {0.004f, 1, 0}}},
-                    {{{0.002f, 2, 0}, {-1, 3, 0}, {0, 1.5f, 0}}},
-                    1},
-        // A run of in-band vertices where A ends: B starts at the run's last vertex.
-        CasoCortado{"tramoenlabandadespues",
-                    {{-1, 0, 0}, {1, 1, 0}, {0.003f, 2, 0}, {0.001f, 3, 0}, {-1, 4, 0}},
-                    {{{0, 0.5f, 0}, {1, 1, 0}, {0.003f, 2, 0}}},
-                    {{{0.001f, 3, 0}, {-1, 4, 0}, {-1, 0, 0}, {0, 0.5f, 0}}},
-                    1},
-        // Regression: piece B of a face that is not convex crossed the plane again and
-        // was sorted whole to one side; it is cut again.
-        CasoCortado{"noconvexacruzacuatroveces",
-                    {{-2, 0, 0},
-                     {2, 0, 0},
-                     {2, 1, 0},
-                     {-2, 1, 0},
-                     {-2, 2, 0},
-                     {2, 2, 0},
-                     {2, 3, 0},
-                     {-2, 3, 0},
-                     {-3, 3, 0},
-                     {-3, 0, 0}},
-                    {{{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}},
-                     {{0, 2, 0}, {2, 2, 0}, {2, 3, 0}, {0, 3, 0}}},
-                    {{{0, 3, 0},
-                      {-2, 3, 0},
-                      {-3, 3, 0},
-                      {-3, 0, 0},
-                      {-2, 0, 0},
-                      {0, 0, 0},
-                      {0, 1, 0},
-                      {-2, 1, 0},
-                      {-2, 2, 0},
-                      {0, 2, 0}}},
-                    3}),  // (0, 0, 0) is the splitter's vertex already
-    [](const auto& info) { return info.param.nombre; });
-
-TEST_F(Particion, OrdenDeLaListaYPrimeraEntradaSaltada) {
-  const uint32_t a = agregarcara(m, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}});
-  const uint32_t b = agregarcara(m, {{-1, 0, 0}, {-2, 1, 0}, {-2, 0, 0}});
-  const uint32_t c = agregarcara(m, {{3, 0, 0}, {4, 0, 0}, {4, 1, 0}});
-  const uint32_t d = agregarcara(m, {{-3, 0, 0}, {-4, 1, 0}, {-4, 0, 0}});
-  const std::vector<uint32_t> lista{divisoria, a, b, c, d};
-  EXPECT_EQ(partircaras(m, divisoria, lista, true, delante, detras), divisoria);
-  EXPECT_EQ(delante, (std::vector<uint32_t>{a, c}));
-  EXPECT_EQ(detras, (std::vector<uint32_t>{b, d}));
-}
-
-TEST_F(Particion, RegistroSinVerticesVaDetras) {
-  const uint32_t vacia = m.agregarcara({}, false);
-  partir({vacia});
-  EXPECT_TRUE(delante.empty());
-  EXPECT_EQ(detras, std::vector<uint32_t>{vacia});
-}
-
-// Regression: the walk that closes piece A never ended on a face with a point that is not
-// a number. Such a face has no side to be cut along: it goes to the back, whole.
-TEST_F(Particion, PuntoQueNoEsNumeroNoCuelga) {
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  const uint32_t cara = agregarcara(m, {{-1, 0, 0}, {1, 0, 0}, {nan, 1, 0}, {1, 2, 0}, {-1, 2, 0}});
-  const uint32_t total = m.totalcaras();
-  partir({cara});
-  EXPECT_EQ(detras, std::vector<uint32_t>{cara});
-  EXPECT_EQ(m.totalcaras(), total);
-}
-
-// Regression: far from the origin, rounding put cut points outside the band, so that a
-// convex face's second piece seemed to cross the plane again and was cut without end.
-TEST(Corte, LejosDelOrigenUnaCaraConvexaDaDosPiezas) {
-  constexpr float lejos = 1e6f;
-  std::mt19937 azar(1);
-  std::uniform_real_distribution<float> u(-1, 1);
-  for (int escena = 0; escena < 50; ++escena) {
-    Modelo m;
-    const float nx = u(azar), ny = u(azar);
-    const uint32_t divisoria = agregarcara(m, {{lejos, lejos, lejos},
-                                               {lejos + ny * 9, lejos - nx * 9, lejos},
-                                               {lejos, lejos, lejos + 9}});
-    std::vector<uint32_t> lista;
-    for (int i = 0; i < 20; ++i) {
-      const int n = 3 + int(azar() % 8);
-      const float r = std::abs(u(azar)) * 50 + 0.5f, cx = u(azar) * 20, cy = u(azar) * 20;
-      Puntos p;
-      for (int k = 0; k < n; ++k) {
-        const double a = 2 * std::numbers::pi * k / n;
-        p.push_back(
-            {float(lejos + cx + r * std::cos(a)), float(lejos + cy + r * std::sin(a)), lejos});
-      }
-      lista.push_back(agregarcara(m, p));
-    }
-    std::vector<uint32_t> delante, detras;
-    partircaras(m, divisoria, lista, false, delante, detras);
-    EXPECT_LE(delante.size() + detras.size(), 2 * lista.size()) << escena;
-  }
-}
-
-// --- Trees ---
 
 struct Forma {
   uint32_t cara;
@@ -296,6 +81,42 @@ void reticula(Modelo& m, unsigned semilla, int caras) {
     Puntos p;
     for (auto [u, v] : {std::pair{0.f, 0.f}, {l, 0.f}, {l, l}, {0.f, l}})
       p.push_back({a + u, b + v, c});
+    const int e = eje(azar);
+    for (Punto3& q : p) {
+      if (e == 1) q = {q.z, q.x, q.y};
+      if (e == 2) q = {q.y, q.z, q.x};
+    }
+    if (signo(azar)) std::reverse(p.begin(), p.end());
+    agregarcara(m, p);
+  }
+}
+
+// Stars, U and C shapes and notched walls thrown together: many cross planes more than
+// twice and fall into several pieces.
+void noconvexas(Modelo& m, unsigned semilla, int caras) {
+  std::mt19937 azar(semilla);
+  std::uniform_real_distribution<float> c(-40, 40), r(20, 50);
+  for (int i = 0; i < caras; ++i) {
+    const prueba::Ejes ejes = prueba::ejesalazar(azar);
+    const Punto3 centro{c(azar), c(azar), c(azar)};
+    const prueba::Contorno contorno = prueba::noconvexo(azar, r(azar));
+    agregarcara(m, prueba::colocar(azar, ejes, centro, contorno));
+  }
+}
+
+// Combs of whole units in the three axis planes: their teeth cross other faces' planes,
+// touch them at corners and notches, or lie along them.
+void peines(Modelo& m, unsigned semilla, int caras) {
+  std::mt19937 azar(semilla);
+  std::uniform_int_distribution<int> pos(0, 9), dientes(2, 4), eje(0, 2), signo(0, 1);
+  for (int i = 0; i < caras; ++i) {
+    const float a = float(pos(azar)), b = float(pos(azar)), c = float(pos(azar));
+    Puntos p{{a, b, c}};
+    const int n = dientes(azar);
+    for (int k = 0; k < n; ++k)
+      for (auto [u, v] : {std::pair{2 * k, 3}, {2 * k + 1, 3}, {2 * k + 1, 1}, {2 * k + 2, 1}})
+        p.push_back({a + float(u), b + float(v), c});
+    p.push_back({a + float(2 * n), b, c});
     const int e = eje(azar);
     for (Punto3& q : p) {
       if (e == 1) q = {q.z, q.x, q.y};
@@ -375,6 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        esfera(m, 50, {}, 12, 30);
                                        esfera(m, 20, {5, 0, 0}, 8, 20);
                                      }},
+                      CasoDefinicion{"noconvexas", [](Modelo& m) { noconvexas(m, 1, 60); }},
+                      CasoDefinicion{"peines1", [](Modelo& m) { peines(m, 1, 150); }},
+                      CasoDefinicion{"peines2", [](Modelo& m) { peines(m, 2, 150); }},
                       CasoDefinicion{"esferayreticula",
                                      [](Modelo& m) {
                                        esfera(m, 8, {5, 5, 5}, 10, 20);
@@ -407,6 +231,50 @@ TEST(Arbol, UnaCaraDistintaEntreMuchasDetras) {
       EXPECT_EQ(forma(a1.raiz()), forma(a2.raiz())) << p << cruza;
       EXPECT_TRUE(mismosdatos(m1, m2)) << p << cruza;
     }
+}
+
+// Triangles with corners anywhere in a box: each crosses nearly every other one's plane.
+void sopa(Modelo& m, int caras) {
+  std::mt19937 azar(12345);
+  std::uniform_real_distribution<float> d(-100, 100);
+  for (int i = 0; i < caras; ++i)
+    agregarcara(
+        m, {{d(azar), d(azar), d(azar)}, {d(azar), d(azar), d(azar)}, {d(azar), d(azar), d(azar)}});
+}
+
+// Regression: a soup of large triangles cut without end until memory ran out and the
+// program aborted. The budget stops it as soon as the pieces go past it, with an empty tree.
+TEST(Presupuesto, DetieneUnaSopaDeTriangulos) {
+  Modelo m;
+  sopa(m, 400);
+  Arbol a;
+  rehacerarbol(a, m, std::vector<uint32_t>(m.indicecaras().begin(), m.indicecaras().begin() + 3));
+  ASSERT_NE(a.raiz(), nullptr);
+  EXPECT_FALSE(rehacerarbol(a, m, m.indicecaras(), 20'000));
+  EXPECT_EQ(a.raiz(), nullptr);
+  EXPECT_EQ(medirarbol(a).nodos, 0u);
+  EXPECT_GT(m.totalcaras(), 20'000u);
+  EXPECT_LE(m.totalcaras(), 20'002u);  // the two pieces of the cut that went past it
+}
+
+// Under the budget the tree and the pieces are those made without one; a budget that the
+// model's own faces exceed stops before any cut.
+TEST(Presupuesto, BajoElPresupuestoElArbolNoCambia) {
+  Modelo libre, justo, corto, pequeno;
+  for (Modelo* m : {&libre, &justo, &corto, &pequeno}) {
+    esfera(*m, 30, {}, 10, 20);
+    noconvexas(*m, 3, 40);
+  }
+  Arbol a1, a2, a3, a4;
+  ASSERT_TRUE(rehacerarbol(a1, libre, libre.indicecaras()));
+  const uint32_t registros = libre.totalcaras();
+  ASSERT_GT(registros, 2 * libre.numcaras());
+  EXPECT_TRUE(rehacerarbol(a2, justo, justo.indicecaras(), registros));
+  EXPECT_EQ(forma(a1.raiz()), forma(a2.raiz()));
+  EXPECT_TRUE(mismosdatos(libre, justo));
+  EXPECT_FALSE(rehacerarbol(a3, corto, corto.indicecaras(), registros - 1));
+  EXPECT_FALSE(rehacerarbol(a4, pequeno, pequeno.indicecaras(), pequeno.numcaras() - 1));
+  EXPECT_EQ(pequeno.totalcaras(), pequeno.numcaras());
 }
 
 TEST(Arbol, UnaCaraEsUnNodoSinHijos) {

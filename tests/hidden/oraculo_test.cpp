@@ -1,5 +1,6 @@
-// The painter against a z-buffer: random scenes of convex faces, painted back to front in
-// the tree's order on the raster, must agree pixel by pixel with a depth-tested rendering.
+// The painter against a z-buffer: random scenes of convex faces, and of stars, U and C
+// shapes and notched walls, painted back to front in the tree's order on the raster, must
+// agree pixel by pixel with a depth-tested rendering.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "caras.h"
+#include "formas.h"
 #include "hidden/sombreado.h"
 #include "support/png.h"
 #include "view/raster.h"
@@ -25,39 +27,17 @@ struct Esfera {
   float radio;
 };
 
-// A convex polygon: an ellipse of 3 to 7 corners, spread evenly with some jitter, in a
-// random plane; its winding, and so its facing, is random too.
-std::vector<Punto3> poligono(std::mt19937& azar, Esfera e) {
-  std::uniform_real_distribution<double> u(-1, 1);
-  double nx, ny, nz, largo;
-  do {
-    nx = u(azar), ny = u(azar), nz = u(azar);
-    largo = std::sqrt(nx * nx + ny * ny + nz * nz);
-  } while (largo < 0.2 || largo > 1);
-  nx /= largo, ny /= largo, nz /= largo;
-  // Two unit axes in the plane.
-  double ax = -ny, ay = nx, az = 0;
-  if (std::fabs(nz) > 0.9) ax = 0, ay = -nz, az = ny;
-  const double la = std::sqrt(ax * ax + ay * ay + az * az);
-  ax /= la, ay /= la, az /= la;
-  const double bx = ny * az - nz * ay, by = nz * ax - nx * az, bz = nx * ay - ny * ax;
-  const int n = std::uniform_int_distribution<int>(3, 7)(azar);
-  const double achatado = std::uniform_real_distribution<double>(0.4, 1)(azar);
-  const double giro = u(azar) * std::numbers::pi, paso = 2 * std::numbers::pi / n;
-  std::vector<Punto3> p;
-  for (int k = 0; k < n; ++k) {
-    const double t = giro + paso * (k + 0.3 * u(azar));
-    const double ca = e.radio * std::cos(t), cb = e.radio * achatado * std::sin(t);
-    p.push_back({float(e.centro.x + ca * ax + cb * bx), float(e.centro.y + ca * ay + cb * by),
-                 float(e.centro.z + ca * az + cb * bz)});
-  }
-  if (u(azar) < 0) std::reverse(p.begin(), p.end());
-  return p;
+// A face within the sphere, in a random plane, convex or not.
+std::vector<Punto3> cara(std::mt19937& azar, Esfera e, bool noconvexa) {
+  const prueba::Ejes ejes = prueba::ejesalazar(azar);
+  const prueba::Contorno c =
+      noconvexa ? prueba::noconvexo(azar, e.radio) : prueba::convexo(azar, e.radio);
+  return prueba::colocar(azar, ejes, e.centro, c);
 }
 
 // Faces inside bounding spheres that keep apart, so that no two of them meet; or faces
 // thrown together, most of them crossing others.
-void escena(Modelo& m, std::mt19937& azar, bool secortan) {
+void escena(Modelo& m, std::mt19937& azar, bool secortan, bool noconvexas) {
   std::uniform_real_distribution<float> c(secortan ? -40.f : -70.f, secortan ? 40.f : 70.f);
   std::uniform_real_distribution<float> r(secortan ? 25.f : 6.f, secortan ? 60.f : 24.f);
   std::vector<Esfera> puestas;
@@ -71,7 +51,7 @@ void escena(Modelo& m, std::mt19937& azar, bool secortan) {
     });
     if (secortan || !choca) {
       puestas.push_back(e);
-      prueba::agregarcara(m, poligono(azar, e));
+      prueba::agregarcara(m, cara(azar, e, noconvexas));
     }
   }
 }
@@ -184,23 +164,28 @@ Resultado comparar(const Modelo& m, const Vista& v, const Raster& pintada,
 }
 
 struct CasoEscena {
-  bool secortan;
+  bool secortan, noconvexas;
   unsigned semilla;
 };
 
+std::string nombrede(const CasoEscena& c) {
+  return std::string(c.noconvexas ? "noconvexas" : "") + (c.secortan ? "secortan" : "aparte") +
+         std::to_string(c.semilla);
+}
+
 void PrintTo(const CasoEscena& c, std::ostream* os) {
-  *os << (c.secortan ? "faces that cross, seed " : "faces apart, seed ") << c.semilla;
+  *os << nombrede(c);
 }
 
 class Oraculo : public ::testing::TestWithParam<CasoEscena> {};
 
-// On a failure the painter's picture goes to <name>.out.png and the z-buffer's, with the
-// differing pixels in green and the skipped ones dimmed, to <name>.diff.png.
+// On a failure the painter's picture goes to oraculo_<name>.out.png and the z-buffer's,
+// with the differing pixels in green and the skipped ones dimmed, to oraculo_<name>.diff.png.
 TEST_P(Oraculo, ElPintorCoincideConElZBuffer) {
   const CasoEscena c = GetParam();
   std::mt19937 azar(c.semilla);
   Modelo m;
-  escena(m, azar, c.secortan);
+  escena(m, azar, c.secortan, c.noconvexas);
   Arbol arbol;
   rehacerarbol(arbol, m, m.indicecaras());
   if (c.secortan) {
@@ -224,23 +209,23 @@ TEST_P(Oraculo, ElPintorCoincideConElZBuffer) {
   lienzo.rectangulo(0, 0, lado, lado);
   dibujararbol(arbol.raiz(), m, v, lienzo, true);
 
-  const std::string nombre =
-      std::string("oraculo_") + (c.secortan ? "secortan_" : "aparte_") + std::to_string(c.semilla);
+  const std::string nombre = "oraculo_" + nombrede(c);
   const Resultado r = comparar(m, v, lienzo, nombre);
   EXPECT_EQ(r.distintos, 0) << "see " << nombre << ".diff.png";
   EXPECT_GT(r.comprobados, lado * lado / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Escenas, Oraculo,
-                         ::testing::Values(CasoEscena{false, 1}, CasoEscena{false, 2},
-                                           CasoEscena{false, 3}, CasoEscena{false, 4},
-                                           CasoEscena{true, 1}, CasoEscena{true, 2},
-                                           CasoEscena{true, 3}, CasoEscena{true, 4},
-                                           CasoEscena{true, 5}, CasoEscena{true, 6}),
-                         [](const auto& info) {
-                           return std::string(info.param.secortan ? "secortan" : "aparte") +
-                                  std::to_string(info.param.semilla);
-                         });
+std::vector<CasoEscena> casos() {
+  std::vector<CasoEscena> c;
+  for (bool noconvexas : {false, true}) {
+    for (unsigned semilla = 1; semilla <= 4; ++semilla) c.push_back({false, noconvexas, semilla});
+    for (unsigned semilla = 1; semilla <= 6; ++semilla) c.push_back({true, noconvexas, semilla});
+  }
+  return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Escenas, Oraculo, ::testing::ValuesIn(casos()),
+                         [](const auto& info) { return nombrede(info.param); });
 
 }  // namespace
 }  // namespace vorlan

@@ -1,8 +1,13 @@
 // The model store: shared vertices, face records, normals and the chosen corner.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "model/modelo.h"
@@ -136,6 +141,99 @@ TEST(Normaldecara, NoDependeDeLasUnidadesDelModelo) {
   EXPECT_TRUE(normaldecara(std::vector<Punto3>{{0, 0, 0}, {0.03f, 0, 0}, {0, 0.03f, 0}}).util);
   // A sliver whose corner is off the line by one part in ten million is not.
   EXPECT_FALSE(normaldecara(std::vector<Punto3>{{0, 0, 0}, {1000, 0, 0}, {2000, 0.0001f, 0}}).util);
+}
+
+// The six faces of the cube of half-size h about the origin, wound outwards.
+std::vector<std::vector<Punto3>> cubo(float h) {
+  return {{{-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}},
+          {{-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}},
+          {{-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}},
+          {{-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}},
+          {{-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}},
+          {{h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}}};
+}
+const std::vector<Punto3> normalesdelcubo{{0, 0, -1}, {0, 0, 1},  {0, -1, 0},
+                                          {0, 1, 0},  {-1, 0, 0}, {1, 0, 0}};
+
+std::vector<Punto3> circulo(uint32_t n) {
+  std::vector<Punto3> p;
+  for (uint32_t k = 0; k < n; ++k) {
+    const double a = 2 * std::numbers::pi * k / n;
+    p.push_back({float(std::cos(a)), float(std::sin(a)), 0});
+  }
+  return p;
+}
+
+struct CasoNormal {
+  const char* nombre;
+  std::vector<Punto3> puntos;
+  std::optional<Punto3> normal;  // none: the face has no usable normal
+};
+
+// Regression: faces with a proper normal were dropped where the chosen corner failed: its
+// edges in line, or its cross product beyond the range of a float.
+TEST(Normaldecara, CarasValidasQueLaEsquinaNoResuelve) {
+  std::vector<CasoNormal> casos{
+      {"puntoenunladoprimero",
+       {{0, 0.5f, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+       Punto3{0, 0, 1}},
+      {"puntoenunladoultimo",
+       {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0.5f, 0}},
+       Punto3{0, 0, 1}},
+      {"circulode65535puntos", circulo(65535), Punto3{0, 0, 1}},
+      {"alineados", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, std::nullopt},
+      // 2000 long and 1e-4 wide: the corner fails, and the face is too thin as a whole.
+      {"astilla", {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {1000, 0.0001f, 0}}, std::nullopt}};
+  for (float h : {1e19f, 1e-23f})
+    for (size_t i = 0; i < 6; ++i)
+      casos.push_back({h > 1 ? "cubogrande" : "cubodiminuto", cubo(h)[i], normalesdelcubo[i]});
+  for (const CasoNormal& c : casos) {
+    const NormalCara n = normaldecara(c.puntos);
+    EXPECT_EQ(n.util, c.normal.has_value()) << c.nombre;
+    EXPECT_EQ(n.unitaria, c.normal.value_or(Punto3{})) << c.nombre;
+    Modelo m;
+    for (const Punto3& p : c.puntos) m.agregarpunto(p);
+    std::vector<uint32_t> offsets;
+    for (uint32_t k = 0; k < c.puntos.size(); ++k) offsets.push_back(3 * k);
+    EXPECT_EQ(m.agregarcaraoffsets(offsets), c.normal.has_value()) << c.nombre;
+  }
+}
+
+// The rule the store worked every normal by: the chosen corner, in float.
+std::optional<Punto3> normalenlaesquina(std::span<const Punto3> p) {
+  const Esquina e = elegirvertices(p);
+  const Punto3 a = p[e.anterior / 3], b = p[e.elegido / 3], c = p[e.siguiente / 3];
+  const double ux = double{b.x} - a.x, uy = double{b.y} - a.y, uz = double{b.z} - a.z;
+  const double vx = double{c.x} - b.x, vy = double{c.y} - b.y, vz = double{c.z} - b.z;
+  const float nx = float(uy * vz - uz * vy), ny = float(uz * vx - ux * vz),
+              nz = float(ux * vy - uy * vx);
+  const float l = float(std::sqrt(double{nx} * nx + double{ny} * ny + double{nz} * nz));
+  const double cota =
+      1e-6 * std::sqrt(ux * ux + uy * uy + uz * uz) * std::sqrt(vx * vx + vy * vy + vz * vz);
+  if (!(l > cota) || !std::isfinite(l)) return std::nullopt;
+  return Punto3{float(nx / double{l}), float(ny / double{l}), float(nz / double{l})};
+}
+
+// Guards every stored normal: where the corner worked in float, the bits stay the same.
+TEST(Normaldecara, DondeLaEsquinaFuncionabaNadaCambia) {
+  std::mt19937 azar(3);
+  std::uniform_int_distribution<int> puntos(3, 8), exponente(-30, 30);
+  std::uniform_real_distribution<float> u(-1, 1);
+  int comparadas = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const float escala = std::ldexp(1.0f, exponente(azar));
+    std::vector<Punto3> p(puntos(azar));
+    for (Punto3& q : p) q = {u(azar) * escala, u(azar) * escala, u(azar) * escala};
+    if (i % 4 == 0) p[1].x = p[0].x;  // now and then a face standing in a plane x = const
+    const std::optional<Punto3> antes = normalenlaesquina(p);
+    if (!antes) continue;
+    ++comparadas;
+    const NormalCara n = normaldecara(p);
+    ASSERT_TRUE(n.util) << i;
+    using Bits = std::array<uint32_t, 3>;
+    ASSERT_EQ(std::bit_cast<Bits>(n.unitaria), std::bit_cast<Bits>(*antes)) << i;
+  }
+  EXPECT_GT(comparadas, 15000);
 }
 
 TEST(Agregarlineaoffsets, LasCarasLeidasConservanSusOffsets) {

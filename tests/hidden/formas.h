@@ -1,0 +1,122 @@
+// Random faces in random planes for the tests of this folder: convex ones, and stars, U and C
+// shapes and notched walls.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+#include "model/punto3.h"
+
+namespace vorlan::prueba {
+
+// Two unit axes square to a random unit normal.
+struct Ejes {
+  double ax, ay, az, bx, by, bz;
+};
+
+inline Ejes ejesalazar(std::mt19937& azar) {
+  std::uniform_real_distribution<double> u(-1, 1);
+  double nx, ny, nz, largo;
+  do {
+    nx = u(azar), ny = u(azar), nz = u(azar);
+    largo = std::sqrt(nx * nx + ny * ny + nz * nz);
+  } while (largo < 0.2 || largo > 1);
+  nx /= largo, ny /= largo, nz /= largo;
+  double ax = -ny, ay = nx, az = 0;
+  if (std::fabs(nz) > 0.9) ax = 0, ay = -nz, az = ny;
+  const double la = std::sqrt(ax * ax + ay * ay + az * az);
+  ax /= la, ay /= la, az /= la;
+  return {ax, ay, az, ny * az - nz * ay, nz * ax - nx * az, nx * ay - ny * ax};
+}
+
+using Contorno = std::vector<std::array<double, 2>>;
+
+// The outline, in model units along the two axes, placed around a centre; its winding, and
+// so its facing, is random.
+inline std::vector<Punto3> colocar(std::mt19937& azar, const Ejes& e, Punto3 centro,
+                                   const Contorno& contorno) {
+  std::vector<Punto3> p;
+  for (const auto& [ca, cb] : contorno)
+    p.push_back({float(centro.x + ca * e.ax + cb * e.bx), float(centro.y + ca * e.ay + cb * e.by),
+                 float(centro.z + ca * e.az + cb * e.bz)});
+  if (std::uniform_real_distribution<double>(-1, 1)(azar) < 0) std::reverse(p.begin(), p.end());
+  return p;
+}
+
+// A convex polygon within the radius: an ellipse of 3 to 7 corners, spread evenly with some
+// jitter.
+inline Contorno convexo(std::mt19937& azar, double radio) {
+  std::uniform_real_distribution<double> u(-1, 1);
+  const int n = std::uniform_int_distribution<int>(3, 7)(azar);
+  const double achatado = std::uniform_real_distribution<double>(0.4, 1)(azar);
+  const double giro = u(azar) * std::numbers::pi, paso = 2 * std::numbers::pi / n;
+  Contorno c;
+  for (int k = 0; k < n; ++k) {
+    const double t = giro + paso * (k + 0.3 * u(azar));
+    c.push_back({radio * std::cos(t), radio * achatado * std::sin(t)});
+  }
+  return c;
+}
+
+// A face that is not convex, within the radius and turned at random in its plane: a star,
+// a U, a C (a ring cut open) or a wall with doors.
+inline Contorno noconvexo(std::mt19937& azar, double radio) {
+  std::uniform_real_distribution<double> u(0, 1);
+  const double pi = std::numbers::pi;
+  Contorno c;
+  const double s = radio / std::sqrt(2.0);  // half the side of a square within the radius
+  switch (std::uniform_int_distribution<int>(0, 3)(azar)) {
+    case 0: {
+      const int puntas = std::uniform_int_distribution<int>(4, 7)(azar);
+      const double dentro = radio * (0.3 + 0.3 * u(azar));
+      for (int k = 0; k < 2 * puntas; ++k) {
+        const double t = pi * k / puntas, r = k % 2 ? dentro : radio;
+        c.push_back({r * std::cos(t), r * std::sin(t)});
+      }
+      break;
+    }
+    case 1: {
+      const double g = s * (0.2 + 0.5 * u(azar)), fondo = s * (0.6 - 1.2 * u(azar));
+      c = {{-s, -s}, {s, -s}, {s, s}, {g, s}, {g, fondo}, {-g, fondo}, {-g, s}, {-s, s}};
+      break;
+    }
+    case 2: {
+      const double dentro = radio * (0.4 + 0.3 * u(azar)), abierto = pi * (0.2 + 0.6 * u(azar));
+      const int n = 8;
+      for (int k = 0; k <= n; ++k) {
+        const double t = abierto / 2 + (2 * pi - abierto) * k / n;
+        c.push_back({radio * std::cos(t), radio * std::sin(t)});
+      }
+      for (int k = n; k >= 0; --k) {
+        const double t = abierto / 2 + (2 * pi - abierto) * k / n;
+        c.push_back({dentro * std::cos(t), dentro * std::sin(t)});
+      }
+      break;
+    }
+    default: {
+      const double h = s * (0.5 + 0.5 * u(azar));
+      const int puertas = std::uniform_int_distribution<int>(1, 3)(azar);
+      const double paso = 2 * s / puertas;
+      c.push_back({-s, -h});
+      for (int k = 0; k < puertas; ++k) {
+        const double x1 = -s + paso * (k + 0.2 + 0.2 * u(azar)), x2 = x1 + paso * 0.4;
+        const double alto = -h + 2 * h * (0.3 + 0.6 * u(azar));
+        c.insert(c.end(), {{x1, -h}, {x1, alto}, {x2, alto}, {x2, -h}});
+      }
+      c.insert(c.end(), {{s, -h}, {s, h}, {-s, h}});
+    }
+  }
+  const double giro = 2 * pi * u(azar), cg = std::cos(giro), sg = std::sin(giro);
+  for (auto& [a, b] : c) {
+    const double a0 = a;
+    a = a0 * cg - b * sg;
+    b = a0 * sg + b * cg;
+  }
+  return c;
+}
+
+}  // namespace vorlan::prueba
