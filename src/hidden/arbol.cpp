@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "model/caja.h"
+#include "hidden/cuerda.h"
 
 namespace vorlan {
 
@@ -43,263 +43,42 @@ void Arbol::vaciar() {
 
 namespace {
 
-// The box around the vertices of a run of faces, and whether the run holds a record
-// without vertices. An axis on which some coordinate is not finite spans everything.
-struct CajaCaras {
-  Caja caja;
-  bool vacias;
-};
-
-constexpr float infinito = std::numeric_limits<float>::infinity();
-constexpr CajaCaras cajavacia{{{infinito, infinito, infinito}, {-infinito, -infinito, -infinito}},
-                              false};
-
-CajaCaras cajadecara(const Modelo& modelo, uint32_t cara) {
-  const std::span<const uint32_t> vertices = modelo.cara(cara).vertices;
-  const float* puntos = modelo.puntos().datos();
-  CajaCaras c = cajavacia;
-  c.vacias = vertices.empty();
-  for (uint32_t o : vertices) {
-    const float* v = puntos + o;
-    for (int e = 0; e < 3; ++e) {
-      if (!std::isfinite(v[e])) {
-        c.caja.minimo[e] = -infinito;
-        c.caja.maximo[e] = infinito;
-      } else {
-        c.caja.minimo[e] = std::min(c.caja.minimo[e], v[e]);
-        c.caja.maximo[e] = std::max(c.caja.maximo[e], v[e]);
-      }
-    }
-  }
-  return c;
-}
-
-// Rounding is monotone, so `distancia` is monotone in each coordinate: its smallest and
-// largest values over a box are those of two of its corners, worked out with the very
-// formula the faces' vertices go through. A box wholly beyond the band on one side
-// therefore sends each of its faces to that side uncut, exactly as sorting them would.
-bool todasdelante(const Plano& p, const CajaCaras& c) {
-  if (c.vacias) return false;
-  const Caja& k = c.caja;
-  const float x = p.normal.x >= 0 ? k.minimo.x : k.maximo.x;
-  const float y = p.normal.y >= 0 ? k.minimo.y : k.maximo.y;
-  const float z = p.normal.z >= 0 ? k.minimo.z : k.maximo.z;
-  return distancia(p, x, y, z) > banda;
-}
-
-bool todasdetras(const Plano& p, const CajaCaras& c) {
-  const Caja& k = c.caja;
-  const float x = p.normal.x >= 0 ? k.maximo.x : k.minimo.x;
-  const float y = p.normal.y >= 0 ? k.maximo.y : k.minimo.y;
-  const float z = p.normal.z >= 0 ? k.maximo.z : k.minimo.z;
-  return distancia(p, x, y, z) < -banda;
-}
-
-bool finito(const Plano& p) {
-  for (float v : {p.normal.x, p.normal.y, p.normal.z, p.origen.x, p.origen.y, p.origen.z})
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
-// Faces per run whose box a level tests before it looks at the faces themselves.
-constexpr uint32_t trozo = 16;
-
-// Grows a box to take in another. Runs over every face of every list a level makes.
-inline void ampliar(CajaCaras& a, const CajaCaras& b) {
-  Punto3 &amin = a.caja.minimo, &amax = a.caja.maximo;
-  const Punto3 &bmin = b.caja.minimo, &bmax = b.caja.maximo;
-  amin = {bmin.x < amin.x ? bmin.x : amin.x, bmin.y < amin.y ? bmin.y : amin.y,
-          bmin.z < amin.z ? bmin.z : amin.z};
-  amax = {bmax.x > amax.x ? bmax.x : amax.x, bmax.y > amax.y ? bmax.y : amax.y,
-          bmax.z > amax.z ? bmax.z : amax.z};
-  a.vacias = a.vacias || b.vacias;
-}
-
-// A face list with the box of each face, which the lists it is sorted into carry along.
-struct Caras {
-  std::vector<uint32_t> numeros;
-  std::vector<CajaCaras> propias;
-
-  void clear() {
-    numeros.clear();
-    propias.clear();
-  }
-};
-
-// A face list with, for every position, the box of the faces from there to its end, and
-// the box of every whole run of `trozo` faces.
-struct Bloque {
-  Caras lista;
-  std::vector<CajaCaras> sufijos, trozos;
-};
-
-std::unique_ptr<Bloque> nuevobloque(Caras lista) {
-  auto b = std::make_unique<Bloque>();
-  b->lista = std::move(lista);
-  const std::vector<CajaCaras>& propias = b->lista.propias;
-  const size_t n = propias.size();
-  b->sufijos.resize(n);
-  b->trozos.assign(n / trozo, cajavacia);
-  CajaCaras sufijo = cajavacia;
-  for (size_t i = n; i-- > 0;) {
-    ampliar(sufijo, propias[i]);
-    b->sufijos[i] = sufijo;
-    if (i / trozo < b->trozos.size()) ampliar(b->trozos[i / trozo], propias[i]);
-  }
-  return b;
-}
-
-// The faces of a block from `inicio` on. A level whose faces all go to one side passes
-// its block on to that side instead of copying it, so that a long chain of such levels
-// costs one block; a level that really splits makes two new blocks and frees its own.
-struct Tramo {
-  std::unique_ptr<Bloque> bloque;
-  uint32_t inicio = 0;
-
-  bool vacio() const { return !bloque || inicio >= bloque->lista.numeros.size(); }
-};
-
-struct Reparto {
-  Tramo delante, detras;
-};
-
-// Walks the faces of a tramo in order: a whole run whose box lies beyond the band goes to
-// `entrozo(lado, primera)` at once, any other face to `encara(posicion)`. Stops when one
-// returns false; returns whether the walk got to the end.
-template <typename EnTrozo, typename EnCara>
-bool recorrertramo(const Plano& plano, const Tramo& t, EnTrozo entrozo, EnCara encara) {
-  const Bloque& b = *t.bloque;
-  const bool cajas = finito(plano);
-  for (size_t i = t.inicio; i < b.lista.numeros.size();) {
-    if (cajas && i % trozo == 0 && i / trozo < b.trozos.size()) {
-      const CajaCaras& caja = b.trozos[i / trozo];
-      const bool delante = todasdelante(plano, caja);
-      if (delante || todasdetras(plano, caja)) {
-        if (!entrozo(delante ? Lado::delante : Lado::detras, i)) return false;
-        i += trozo;
-        continue;
-      }
-    }
-    if (!encara(i++)) return false;
-  }
-  return true;
-}
-
-// The side to which every face of the tramo goes whole, if there is one.
-std::optional<Lado> ladocomun(const Modelo& modelo, const Plano& plano, const Tramo& t) {
-  std::optional<Lado> comun;
-  auto mismo = [&](Lado l) {
-    if (!comun) comun = l;
-    return l != Lado::cortada && l == *comun;
-  };
-  const std::vector<uint32_t>& numeros = t.bloque->lista.numeros;
-  const bool todo = recorrertramo(
-      plano, t, [&](Lado l, size_t) { return mismo(l); },
-      [&](size_t i) { return mismo(ladodecara(modelo, plano, numeros[i])); });
-  return todo ? comun : std::nullopt;
-}
-
-// Sorts the faces of a tramo into two lists, cutting those that cross the plane; false,
-// at once, when a cut takes the model past `limite` face records. The lists may come moved
-// from: they are cleared first.
-bool partirtramo(Modelo& modelo, const Plano& plano, const Tramo& t, uint32_t limite,
-                 Caras& delante, Caras& detras) {
-  delante.clear();
-  detras.clear();
-  const Caras& lista = t.bloque->lista;
-  // Entries a sort appended: the face itself keeps its box, pieces get their own.
-  auto completar = [&](Caras& c, size_t desde, size_t i) {
-    for (size_t k = desde; k < c.numeros.size(); ++k)
-      c.propias.push_back(c.numeros[k] == lista.numeros[i] ? lista.propias[i]
-                                                           : cajadecara(modelo, c.numeros[k]));
-  };
-  return recorrertramo(
-      plano, t,
-      [&](Lado l, size_t i) {
-        Caras& c = l == Lado::delante ? delante : detras;
-        c.numeros.insert(c.numeros.end(), lista.numeros.begin() + i,
-                         lista.numeros.begin() + i + trozo);
-        c.propias.insert(c.propias.end(), lista.propias.begin() + i,
-                         lista.propias.begin() + i + trozo);
-        return true;
-      },
-      [&](size_t i) {
-        const size_t d = delante.numeros.size(), a = detras.numeros.size();
-        clasificarcara(modelo, plano, lista.numeros[i], delante.numeros, detras.numeros);
-        completar(delante, d, i);
-        completar(detras, a, i);
-        return modelo.totalcaras() <= limite;
-      });
-}
-
-// Scratch lists shared by the levels of one build.
-struct Listas {
-  Caras delante, detras;
-};
-
-// Nothing when the model went past `limite` face records.
-std::optional<Reparto> repartir(Modelo& modelo, uint32_t divisoria, Tramo resto, uint32_t limite,
-                                Listas& l) {
-  if (resto.vacio()) return Reparto{};
-  const Plano plano = planodecara(modelo, divisoria);
-  if (finito(plano)) {
-    const CajaCaras& caja = resto.bloque->sufijos[resto.inicio];
-    if (todasdelante(plano, caja)) return Reparto{std::move(resto), {}};
-    if (todasdetras(plano, caja)) return Reparto{{}, std::move(resto)};
-    if (const std::optional<Lado> lado = ladocomun(modelo, plano, resto)) {
-      if (*lado == Lado::delante) return Reparto{std::move(resto), {}};
-      return Reparto{{}, std::move(resto)};
-    }
-  }
-  if (!partirtramo(modelo, plano, resto, limite, l.delante, l.detras)) return std::nullopt;
-  // A cut puts a piece on each side, so one empty side means the rest went whole.
-  if (l.delante.numeros.empty()) return Reparto{{}, std::move(resto)};
-  if (l.detras.numeros.empty()) return Reparto{std::move(resto), {}};
-  return Reparto{{nuevobloque(std::move(l.delante)), 0}, {nuevobloque(std::move(l.detras)), 0}};
-}
-
 // Work still to do: build a subtree into `destino`, or push faces down from `nodo`.
 struct Pendiente {
-  Tramo tramo;
+  Cuerda lista;
   NodoArbol** destino = nullptr;
   NodoArbol* nodo = nullptr;
 };
 
-void encolar(std::vector<Pendiente>& pila, Tramo tramo, NodoArbol*& hijo) {
-  if (tramo.vacio()) return;
+void encolar(std::vector<Pendiente>& pila, Cuerda lista, NodoArbol*& hijo) {
+  if (lista.vacia()) return;
   if (hijo)
-    pila.push_back({std::move(tramo), nullptr, hijo});
+    pila.push_back({std::move(lista), nullptr, hijo});
   else
-    pila.push_back({std::move(tramo), &hijo, nullptr});
+    pila.push_back({std::move(lista), &hijo, nullptr});
 }
 
 // Works the pile depth first, front before back, as the recursive definition does:
 // pieces are made, and so numbered, in the same order. False, leaving the rest of the work
 // undone, as soon as the model goes past `limite` face records.
 bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32_t limite) {
-  Listas listas;
+  Reparto reparto;
   while (!pila.empty()) {
     Pendiente p = std::move(pila.back());
     pila.pop_back();
     NodoArbol* nodo = p.nodo;
-    Tramo resto = std::move(p.tramo);
+    Cuerda resto = std::move(p.lista);
     if (!nodo) {
-      nodo = *p.destino = arbol.nuevonodo(resto.bloque->lista.numeros[resto.inicio]);
-      ++resto.inicio;
+      nodo = *p.destino = arbol.nuevonodo(resto.cara(0));
+      resto.quitar(1);
     }
-    std::optional<Reparto> r = repartir(modelo, nodo->cara, std::move(resto), limite, listas);
-    if (!r) return false;
-    encolar(pila, std::move(r->detras), nodo->detras);
-    encolar(pila, std::move(r->delante), nodo->delante);
+    Cuerda delante, detras;
+    if (!reparto.partir(modelo, planodecara(modelo, nodo->cara), resto, limite, delante, detras))
+      return false;
+    encolar(pila, std::move(detras), nodo->detras);
+    encolar(pila, std::move(delante), nodo->delante);
   }
   return true;
-}
-
-Tramo tramode(const Modelo& modelo, std::span<const uint32_t> lista) {
-  Caras c;
-  c.numeros.assign(lista.begin(), lista.end());
-  for (uint32_t cara : lista) c.propias.push_back(cajadecara(modelo, cara));
-  return {nuevobloque(std::move(c)), 0};
 }
 
 constexpr uint32_t sinlimite = std::numeric_limits<uint32_t>::max();
@@ -311,7 +90,7 @@ bool construir(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista, ui
   raiz = nullptr;
   if (lista.empty()) return true;
   std::vector<Pendiente> pila;
-  pila.push_back({tramode(modelo, lista), &raiz, nullptr});
+  pila.push_back({Cuerda(modelo, lista), &raiz, nullptr});
   return trabajar(arbol, modelo, pila, limite);
 }
 
@@ -327,7 +106,7 @@ void insertarennodo(Arbol& arbol, Modelo& modelo, NodoArbol* nodo,
                     std::span<const uint32_t> lista) {
   if (lista.empty()) return;
   std::vector<Pendiente> pila;
-  pila.push_back({tramode(modelo, lista), nullptr, nodo});
+  pila.push_back({Cuerda(modelo, lista), nullptr, nodo});
   trabajar(arbol, modelo, pila, sinlimite);
 }
 

@@ -92,7 +92,14 @@ void clasificarcara(Modelo& modelo, const Plano& plano, uint32_t cara,
                     std::vector<uint32_t>& delante, std::vector<uint32_t>& detras) {
   const Lado lado = ladodecara(modelo, plano, cara);
   if (lado != Lado::cortada) return (lado == Lado::delante ? delante : detras).push_back(cara);
-  Recorte r;
+  cortarcara(modelo, plano, cara, delante, detras);
+}
+
+void cortarcara(Modelo& modelo, const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
+                std::vector<uint32_t>& detras) {
+  // Kept between calls: the pieces of a face are assembled in it.
+  thread_local Recorte r;
+  r.poligono.puntos.clear();
   for (uint32_t o : modelo.cara(cara).vertices) r.poligono.puntos.push_back(modelo.punto(o));
   if (!medir(plano, r.poligono)) return detras.push_back(cara);
   partircara(modelo, plano, cambiode(r.poligono), r, delante, detras);

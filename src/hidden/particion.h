@@ -46,6 +46,10 @@ Lado ladodecara(const Modelo& modelo, const Plano& plano, uint32_t cara);
 // Sorts one face: appends it, or its pieces when the plane cuts it, to its side's list.
 void clasificarcara(Modelo& modelo, const Plano& plano, uint32_t cara,
                     std::vector<uint32_t>& delante, std::vector<uint32_t>& detras);
+// The second half of clasificarcara, for a face that ladodecara found cortada: its pieces
+// are made and appended to their sides' lists.
+void cortarcara(Modelo& modelo, const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
+                std::vector<uint32_t>& detras);
 
 // Sorts the faces of `lista` to the two sides of the plane of `divisoria`, in list order,
 // skipping the first entry when `empiezacondivisoria`. A crossing face is cut: its pieces
