@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "hidden/construccion.h"
 #include "hidden/cuerda.h"
 
 namespace vorlan {
@@ -43,6 +44,26 @@ void Arbol::vaciar() {
 
 namespace {
 
+// The faces of the model: cut faces' pieces go straight into it.
+class CarasDelModelo final : public FuenteCaras {
+ public:
+  CarasDelModelo(Modelo& modelo, uint32_t limite) : modelo_(modelo), limite_(limite) {}
+  Plano plano(uint32_t cara) const override { return planodecara(modelo_, cara); }
+  Lado lado(const Plano& plano, uint32_t cara) const override {
+    return ladodecara(modelo_, plano, cara);
+  }
+  CajaCaras caja(uint32_t cara) const override { return cajadecara(modelo_, cara); }
+  bool cortar(const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
+              std::vector<uint32_t>& detras) override {
+    cortarcara(modelo_, plano, cara, delante, detras);
+    return modelo_.totalcaras() <= limite_;
+  }
+
+ private:
+  Modelo& modelo_;
+  uint32_t limite_;
+};
+
 // Work still to do: build a subtree into `destino`, or push faces down from `nodo`.
 struct Pendiente {
   Cuerda lista;
@@ -62,6 +83,7 @@ void encolar(std::vector<Pendiente>& pila, Cuerda lista, NodoArbol*& hijo) {
 // pieces are made, and so numbered, in the same order. False, leaving the rest of the work
 // undone, as soon as the model goes past `limite` face records.
 bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32_t limite) {
+  CarasDelModelo caras(modelo, limite);
   Reparto reparto;
   while (!pila.empty()) {
     Pendiente p = std::move(pila.back());
@@ -73,8 +95,7 @@ bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32
       resto.quitar(1);
     }
     Cuerda delante, detras;
-    if (!reparto.partir(modelo, planodecara(modelo, nodo->cara), resto, limite, delante, detras))
-      return false;
+    if (!reparto.partir(caras, caras.plano(nodo->cara), resto, delante, detras)) return false;
     encolar(pila, std::move(detras), nodo->detras);
     encolar(pila, std::move(delante), nodo->delante);
   }
@@ -89,8 +110,12 @@ bool construir(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista, ui
                NodoArbol*& raiz) {
   raiz = nullptr;
   if (lista.empty()) return true;
+  if (const std::optional<NodoArbol*> r = construirenparalelo(arbol, modelo, lista, limite)) {
+    raiz = *r;
+    return true;
+  }
   std::vector<Pendiente> pila;
-  pila.push_back({Cuerda(modelo, lista), &raiz, nullptr});
+  pila.push_back({Cuerda(CarasDelModelo(modelo, limite), lista), &raiz, nullptr});
   return trabajar(arbol, modelo, pila, limite);
 }
 
@@ -106,7 +131,7 @@ void insertarennodo(Arbol& arbol, Modelo& modelo, NodoArbol* nodo,
                     std::span<const uint32_t> lista) {
   if (lista.empty()) return;
   std::vector<Pendiente> pila;
-  pila.push_back({Cuerda(modelo, lista), nullptr, nodo});
+  pila.push_back({Cuerda(CarasDelModelo(modelo, sinlimite), lista), nullptr, nodo});
   trabajar(arbol, modelo, pila, sinlimite);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cmath>
@@ -13,9 +14,9 @@ namespace vorlan {
 
 struct NudoCuerda {
   CajaCaras caja;
-  uint32_t cuenta = 0;  // faces in the node's list
-  uint32_t usos = 0;    // lists and nodes that hold it
-  uint32_t altura = 1;  // 1 for a leaf
+  uint32_t cuenta = 0;             // faces in the node's list
+  std::atomic<uint32_t> usos = 0;  // lists and nodes that hold it, in any thread
+  uint32_t altura = 1;             // 1 for a leaf
   // An inner node's list is that of izq from its `saltar`-th face on, then that of der.
   NudoCuerda* izq = nullptr;
   NudoCuerda* der = nullptr;
@@ -47,13 +48,12 @@ constexpr float infinito = std::numeric_limits<float>::infinity();
 constexpr CajaCaras cajavacia{{{infinito, infinito, infinito}, {-infinito, -infinito, -infinito}},
                               false};
 
-CajaCaras cajadecara(const Modelo& modelo, uint32_t cara) {
-  const std::span<const uint32_t> vertices = modelo.cara(cara).vertices;
-  const float* puntos = modelo.puntos().datos();
+template <typename Punto>
+CajaCaras cajade(size_t n, Punto punto) {
   CajaCaras c = cajavacia;
-  c.vacias = vertices.empty();
-  for (uint32_t o : vertices) {
-    const float* v = puntos + o;
+  c.vacias = n == 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Punto3 v = punto(i);
     for (int e = 0; e < 3; ++e) {
       if (!std::isfinite(v[e])) {
         c.caja.minimo[e] = -infinito;
@@ -108,13 +108,13 @@ bool finito(const Plano& p) {
 }
 
 NudoCuerda* tomar(NudoCuerda* n) {
-  if (n) ++n->usos;
+  if (n) n->usos.fetch_add(1, std::memory_order_relaxed);
   return n;
 }
 
 void soltar(NudoCuerda* n) {
   // Down the left side by a loop, the right side by recursion: a tree stays shallow.
-  while (n && --n->usos == 0) {
+  while (n && n->usos.fetch_sub(1, std::memory_order_acq_rel) == 1) {
     NudoCuerda* izq = n->izq;
     soltar(n->der);
     if (n->eshoja())
@@ -213,13 +213,22 @@ void anadircaras(const NudoCuerda* n, uint32_t desde, std::vector<uint32_t>& car
 
 }  // namespace
 
+CajaCaras cajadecara(const Modelo& modelo, uint32_t cara) {
+  const std::span<const uint32_t> vertices = modelo.cara(cara).vertices;
+  return cajade(vertices.size(), [&](size_t i) { return modelo.punto(vertices[i]); });
+}
+
+CajaCaras cajadepuntos(std::span<const Punto3> puntos) {
+  return cajade(puntos.size(), [&](size_t i) { return puntos[i]; });
+}
+
 Cuerda::Cuerda(NudoCuerda* raiz, uint32_t inicio) : raiz_(tomar(raiz)), inicio_(inicio) {}
 
-Cuerda::Cuerda(const Modelo& modelo, std::span<const uint32_t> caras) {
+Cuerda::Cuerda(const FuenteCaras& fuente, std::span<const uint32_t> caras) {
   if (caras.empty()) return;
   std::vector<CaraConCaja> conjunto;
   conjunto.reserve(caras.size());
-  for (uint32_t c : caras) conjunto.push_back({c, cajadecara(modelo, c)});
+  for (uint32_t c : caras) conjunto.push_back({c, fuente.caja(c)});
   std::vector<Vista> vistas;
   hojas(conjunto, vistas);
   std::vector<uint64_t> antes;
@@ -314,7 +323,7 @@ bool bajar(NudoCuerda* n, uint32_t desde, const Plano& plano, bool cajas, EnPart
 }
 
 // The side of a leaf's i-th face: by its box when that decides, else by its vertices.
-Lado ladoenhoja(const Modelo& modelo, const Plano& plano, bool cajas, const HojaCuerda& h,
+Lado ladoenhoja(const FuenteCaras& fuente, const Plano& plano, bool cajas, const HojaCuerda& h,
                 uint32_t i) {
   switch (decidir(plano, cajas, h.cajas[i])) {
     case Decision::delante:
@@ -324,7 +333,7 @@ Lado ladoenhoja(const Modelo& modelo, const Plano& plano, bool cajas, const Hoja
     case Decision::cada:
       break;
   }
-  return ladodecara(modelo, plano, h.caras[i]);
+  return fuente.lado(plano, h.caras[i]);
 }
 
 // One side of a sorting: runs of nodes taken whole, and faces taken one by one.
@@ -354,7 +363,7 @@ struct Salida {
 
 }  // namespace
 
-std::optional<Lado> ladocomun(const Modelo& modelo, const Plano& plano, const Cuerda& lista) {
+std::optional<Lado> ladocomun(const FuenteCaras& fuente, const Plano& plano, const Cuerda& lista) {
   if (lista.vacia()) return std::nullopt;
   const bool cajas = finito(plano);
   std::optional<Lado> comun;
@@ -367,26 +376,19 @@ std::optional<Lado> ladocomun(const Modelo& modelo, const Plano& plano, const Cu
       return mismo(p.decision == Decision::delante ? Lado::delante : Lado::detras);
     const HojaCuerda& h = hojade(p.nudo);
     for (uint32_t i = p.desde; i < h.cuenta; ++i)
-      if (!mismo(ladoenhoja(modelo, plano, cajas, h, i))) return false;
+      if (!mismo(ladoenhoja(fuente, plano, cajas, h, i))) return false;
     return true;
   };
   if (!bajar(lista.raiz_, lista.inicio_, plano, cajas, parte)) return std::nullopt;
   return comun;
 }
 
-struct Reparto::Datos {
-  std::vector<Parte> partes;
-  Salida salidas[2];  // delante, detras
-  std::vector<uint32_t> piezas[2];
-  std::vector<Vista> vistas;
-  std::vector<uint64_t> antes;
+namespace {
 
-  Salida& salida(Lado l) { return salidas[l == Lado::delante ? 0 : 1]; }
-  Cuerda juntar(const Modelo& modelo, const Salida& s);
-};
-
-// A list grown too deep by many sortings is built anew, balanced.
-Cuerda Reparto::Datos::juntar(const Modelo& modelo, const Salida& s) {
+// The list of a sorting's side, with `vistas` and `antes` as scratch. A list grown too deep
+// by many sortings is built anew, balanced.
+Cuerda juntar(const FuenteCaras& fuente, const Salida& s, std::vector<Vista>& vistas,
+              std::vector<uint64_t>& antes) {
   if (s.vacia()) return {};
   vistas.clear();
   for (const Salida::Trozo& t : s.trozos) {
@@ -398,15 +400,98 @@ Cuerda Reparto::Datos::juntar(const Modelo& modelo, const Salida& s) {
   const Vista v = unirtodas(vistas, antes);
   Cuerda c(v.nudo, v.desde);
   if (c.altura() > 2 * static_cast<uint32_t>(std::bit_width(c.cuenta())) + 8)
-    return Cuerda(modelo, c.caras());
+    return Cuerda(fuente, c.caras());
   return c;
 }
+
+// Takes the faces of a node from `desde` on, the first of them at position `posicion` of
+// the list, except those at the positions `fuera` (sorted).
+void tomarsin(NudoCuerda* n, uint32_t desde, uint32_t posicion, std::span<const uint32_t> fuera,
+              Salida& s) {
+  if (desde >= n->cuenta) return;
+  const uint32_t fin = posicion + n->cuenta - desde;
+  const auto primera = std::lower_bound(fuera.begin(), fuera.end(), posicion);
+  const auto ultima = std::lower_bound(primera, fuera.end(), fin);
+  if (primera == ultima) return s.tomar(n, desde);
+  fuera = {primera, ultima};
+  if (n->eshoja()) {
+    const HojaCuerda& h = hojade(n);
+    for (uint32_t i = desde; i < h.cuenta; ++i, ++posicion)
+      if (!std::binary_search(fuera.begin(), fuera.end(), posicion))
+        s.agregar({h.caras[i], h.cajas[i]});
+    return;
+  }
+  const uint32_t izquierda = n->izq->cuenta - n->saltar;
+  if (desde < izquierda) {
+    tomarsin(n->izq, n->saltar + desde, posicion, fuera, s);
+    posicion += izquierda - desde;
+    desde = 0;
+  } else {
+    desde -= izquierda;
+  }
+  tomarsin(n->der, desde, posicion, fuera, s);
+}
+
+}  // namespace
+
+Cuerda Cuerda::sin(const FuenteCaras& fuente, std::span<const uint32_t> posiciones) const {
+  if (posiciones.empty() || vacia()) return *this;
+  Salida s;
+  tomarsin(raiz_, inicio_, 0, posiciones, s);
+  std::vector<Vista> vistas;
+  std::vector<uint64_t> antes;
+  return juntar(fuente, s, vistas, antes);
+}
+
+std::optional<Excepciones> examinar(const FuenteCaras& fuente, const Plano& plano,
+                                    const Cuerda& lista, uint32_t maximo) {
+  if (lista.vacia()) return std::nullopt;
+  const bool cajas = finito(plano);
+  // Per side, how many faces go to it and, while they are few, at which positions.
+  Excepciones lados[2];
+  uint32_t cuentas[2] = {0, 0};
+  uint32_t posicion = 0;
+  auto anotar = [&](Lado l, uint32_t n) {
+    if (l == Lado::cortada) return false;
+    const int i = l == Lado::delante ? 0 : 1;
+    cuentas[i] += n;
+    if (cuentas[i] <= maximo)
+      for (uint32_t k = 0; k < n; ++k) lados[i].posiciones.push_back(posicion + k);
+    posicion += n;
+    return cuentas[0] <= maximo || cuentas[1] <= maximo;
+  };
+  auto parte = [&](const Parte& p) {
+    const uint32_t n = p.nudo->cuenta - p.desde;
+    if (p.decision != Decision::cada)
+      return anotar(p.decision == Decision::delante ? Lado::delante : Lado::detras, n);
+    const HojaCuerda& h = hojade(p.nudo);
+    for (uint32_t i = p.desde; i < h.cuenta; ++i)
+      if (!anotar(ladoenhoja(fuente, plano, cajas, h, i), 1)) return false;
+    return true;
+  };
+  if (!bajar(lista.raiz_, lista.inicio_, plano, cajas, parte)) return std::nullopt;
+  // The side with the fewer faces is the exception.
+  const int menor = cuentas[0] <= cuentas[1] ? 0 : 1;
+  Excepciones r = std::move(lados[menor]);
+  r.lado = menor == 0 ? Lado::delante : Lado::detras;
+  return r;
+}
+
+struct Reparto::Datos {
+  std::vector<Parte> partes;
+  Salida salidas[2];  // delante, detras
+  std::vector<uint32_t> piezas[2];
+  std::vector<Vista> vistas;
+  std::vector<uint64_t> antes;
+
+  Salida& salida(Lado l) { return salidas[l == Lado::delante ? 0 : 1]; }
+};
 
 Reparto::Reparto() : d_(std::make_unique<Datos>()) {}
 Reparto::~Reparto() = default;
 
-bool Reparto::partir(Modelo& modelo, const Plano& plano, const Cuerda& lista, uint32_t limite,
-                     Cuerda& delante, Cuerda& detras) {
+bool Reparto::partir(FuenteCaras& fuente, const Plano& plano, const Cuerda& lista, Cuerda& delante,
+                     Cuerda& detras) {
   delante = {};
   detras = {};
   if (lista.vacia()) return true;
@@ -432,7 +517,7 @@ bool Reparto::partir(Modelo& modelo, const Plano& plano, const Cuerda& lista, ui
     std::array<Lado, HojaCuerda::capacidad> lados;
     bool juntas = true;
     for (uint32_t i = p.desde; i < h.cuenta; ++i) {
-      lados[i] = ladoenhoja(modelo, plano, cajas, h, i);
+      lados[i] = ladoenhoja(fuente, plano, cajas, h, i);
       juntas = juntas && lados[i] != Lado::cortada && lados[i] == lados[p.desde];
     }
     if (juntas) {
@@ -446,10 +531,10 @@ bool Reparto::partir(Modelo& modelo, const Plano& plano, const Cuerda& lista, ui
       }
       cortes = true;
       for (auto& v : d.piezas) v.clear();
-      cortarcara(modelo, plano, h.caras[i], d.piezas[0], d.piezas[1]);
+      const bool sigue = fuente.cortar(plano, h.caras[i], d.piezas[0], d.piezas[1]);
       for (int l = 0; l < 2; ++l)
-        for (uint32_t c : d.piezas[l]) d.salidas[l].agregar({c, cajadecara(modelo, c)});
-      if (modelo.totalcaras() > limite) return false;
+        for (uint32_t c : d.piezas[l]) d.salidas[l].agregar({c, fuente.caja(c)});
+      if (!sigue) return false;
     }
   }
   Salida &sd = d.salidas[0], &st = d.salidas[1];
@@ -458,8 +543,8 @@ bool Reparto::partir(Modelo& modelo, const Plano& plano, const Cuerda& lista, ui
   } else if (!cortes && sd.vacia()) {
     detras = lista;
   } else {
-    delante = d.juntar(modelo, sd);
-    detras = d.juntar(modelo, st);
+    delante = juntar(fuente, sd, d.vistas, d.antes);
+    detras = juntar(fuente, st, d.vistas, d.antes);
   }
   return true;
 }

@@ -20,7 +20,33 @@ struct CajaCaras {
   bool vacias = false;
 };
 
+// The box of a face record, and of a face given by its points.
+CajaCaras cajadecara(const Modelo& modelo, uint32_t cara);
+CajaCaras cajadepuntos(std::span<const Punto3> puntos);
+
+// The faces that lists hold, by number: where sorting reads them and where the pieces of the
+// faces it cuts go. Reading may go on in several threads at once.
+class FuenteCaras {
+ public:
+  virtual ~FuenteCaras() = default;
+  virtual Plano plano(uint32_t cara) const = 0;
+  virtual Lado lado(const Plano& plano, uint32_t cara) const = 0;
+  virtual CajaCaras caja(uint32_t cara) const = 0;
+  // Cuts a face whose side is cortada: the numbers of its pieces go to their sides' lists in
+  // the order in which they are made, or the face itself to the back when it has no pieces.
+  // False when the build may go no further.
+  virtual bool cortar(const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
+                      std::vector<uint32_t>& detras) = 0;
+};
+
 struct NudoCuerda;
+
+// The faces of a list that a plane sends to the side that gets fewer of them, when it cuts
+// none: their positions in the list, in order, and that side.
+struct Excepciones {
+  Lado lado = Lado::delante;
+  std::vector<uint32_t> posiciones;
+};
 
 // A list of face numbers held as a balanced tree: leaves of a few faces in list order, and
 // in every node the box of the faces below it. Nodes never change once made, so a list
@@ -29,7 +55,9 @@ struct NudoCuerda;
 class Cuerda {
  public:
   Cuerda() = default;
-  Cuerda(const Modelo& modelo, std::span<const uint32_t> caras);
+  Cuerda(const FuenteCaras& fuente, std::span<const uint32_t> caras);
+  // The faces of a node from its `inicio`-th on; for the lists' own code.
+  Cuerda(NudoCuerda* raiz, uint32_t inicio);
   Cuerda(const Cuerda& otra);
   Cuerda(Cuerda&& otra) noexcept;
   Cuerda& operator=(Cuerda otra) noexcept;
@@ -45,12 +73,15 @@ class Cuerda {
   std::vector<uint32_t> caras() const;
   // Nodes from the root down to the deepest leaf; 0 for an empty list.
   uint32_t altura() const;
+  // The list without the faces at these positions (sorted).
+  Cuerda sin(const FuenteCaras& fuente, std::span<const uint32_t> posiciones) const;
 
  private:
   friend class Reparto;
-  friend std::optional<Lado> ladocomun(const Modelo& modelo, const Plano& plano,
+  friend std::optional<Lado> ladocomun(const FuenteCaras& fuente, const Plano& plano,
                                        const Cuerda& lista);
-  Cuerda(NudoCuerda* raiz, uint32_t inicio);
+  friend std::optional<Excepciones> examinar(const FuenteCaras& fuente, const Plano& plano,
+                                             const Cuerda& lista, uint32_t maximo);
 
   NudoCuerda* raiz_ = nullptr;
   uint32_t inicio_ = 0;  // the root's faces before this one are not in the list
@@ -58,7 +89,12 @@ class Cuerda {
 
 // The side to which every face of the list goes whole, if there is one (none for an empty
 // list). It only reads, so that several lists can be looked at side by side.
-std::optional<Lado> ladocomun(const Modelo& modelo, const Plano& plano, const Cuerda& lista);
+std::optional<Lado> ladocomun(const FuenteCaras& fuente, const Plano& plano, const Cuerda& lista);
+
+// Nothing when a face is cut, or when more than `maximo` faces go to each side. It only
+// reads, so that several lists can be looked at side by side.
+std::optional<Excepciones> examinar(const FuenteCaras& fuente, const Plano& plano,
+                                    const Cuerda& lista, uint32_t maximo);
 
 // Sorts lists by planes, keeping its scratch from one list to the next.
 class Reparto {
@@ -69,11 +105,11 @@ class Reparto {
   Reparto& operator=(const Reparto&) = delete;
 
   // Sorts the faces of `lista` to the two sides of `plano` in list order, cutting the
-  // faces that cross it as clasificarcara does, into `delante` and `detras`. When every
-  // face goes whole to one side, that side is `lista` itself. False, at once, when a cut
-  // takes the model past `limite` face records.
-  bool partir(Modelo& modelo, const Plano& plano, const Cuerda& lista, uint32_t limite,
-              Cuerda& delante, Cuerda& detras);
+  // faces that cross it, into `delante` and `detras`, as partircaras does. When every face
+  // goes whole to one side, that side is `lista` itself. False, at once, when a cut says
+  // the build may go no further.
+  bool partir(FuenteCaras& fuente, const Plano& plano, const Cuerda& lista, Cuerda& delante,
+              Cuerda& detras);
 
  private:
   struct Datos;

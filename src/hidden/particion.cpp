@@ -47,31 +47,9 @@ uint32_t cambiode(const Poligono& f) {
   return recorrer(static_cast<uint32_t>(f.d.size()), [&](uint32_t i) { return f.d[i]; }).cambio;
 }
 
-// Scratch of the cutting of one face.
-struct Recorte {
-  Poligono poligono, b;
-  Pieza a;
-  std::vector<Pieza> piezas;
-};
-
-void agregarpieza(Modelo& modelo, const std::vector<Punto3>& puntos, bool adelante,
-                  std::vector<uint32_t>& delante, std::vector<uint32_t>& detras) {
-  (adelante ? delante : detras).push_back(modelo.agregarcara(puntos, true));
-}
-
-// Cuts a face that crosses the plane at its k-th vertex. The cut in two is right when the
-// rest, B, lies on one side; else the face crosses more than twice and is split whole, for
-// A's chord may run outside the face (across a doorway).
-void partircara(Modelo& modelo, const Plano& plano, uint32_t k, Recorte& r,
-                std::vector<uint32_t>& delante, std::vector<uint32_t>& detras) {
-  cortarendos(r.poligono, k, r.a, r.b);
-  if (cambiode(r.b) == 0) {
-    agregarpieza(modelo, r.a.puntos, r.a.adelante, delante, detras);
-    agregarpieza(modelo, r.b.puntos, !r.a.adelante, delante, detras);
-    return;
-  }
-  trocear(r.poligono, plano.normal, k, r.piezas);
-  for (const Pieza& p : r.piezas) agregarpieza(modelo, p.puntos, p.adelante, delante, detras);
+Lado ladode(const Recorrido& r) {
+  if (r.cambio != 0) return Lado::cortada;
+  return r.ultimo > 0 ? Lado::delante : Lado::detras;
 }
 
 }  // namespace
@@ -80,12 +58,17 @@ Lado ladodecara(const Modelo& modelo, const Plano& plano, uint32_t cara) {
   const std::span<const uint32_t> vertices = modelo.cara(cara).vertices;
   const float* puntos = modelo.puntos().datos();
   if (vertices.empty()) return Lado::detras;
-  const Recorrido r = recorrer(static_cast<uint32_t>(vertices.size()), [&](uint32_t k) {
+  return ladode(recorrer(static_cast<uint32_t>(vertices.size()), [&](uint32_t k) {
     const float* v = puntos + vertices[k];
     return distancia(plano, v[0], v[1], v[2]);
-  });
-  if (r.cambio != 0) return Lado::cortada;
-  return r.ultimo > 0 ? Lado::delante : Lado::detras;
+  }));
+}
+
+Lado ladodepuntos(const Plano& plano, std::span<const Punto3> puntos) {
+  if (puntos.empty()) return Lado::detras;
+  return ladode(recorrer(static_cast<uint32_t>(puntos.size()), [&](uint32_t k) {
+    return distancia(plano, puntos[k].x, puntos[k].y, puntos[k].z);
+  }));
 }
 
 void clasificarcara(Modelo& modelo, const Plano& plano, uint32_t cara,
@@ -95,14 +78,37 @@ void clasificarcara(Modelo& modelo, const Plano& plano, uint32_t cara,
   cortarcara(modelo, plano, cara, delante, detras);
 }
 
+void piezasde(const Plano& plano, std::span<const Punto3> puntos, std::vector<Pieza>& piezas) {
+  piezas.clear();
+  // Kept between calls: a face is cut in them.
+  thread_local Poligono f, b;
+  thread_local Pieza a;
+  f.puntos.assign(puntos.begin(), puntos.end());
+  if (!medir(plano, f)) return;
+  // The cut in two is right when the rest, B, lies on one side; else the face crosses more
+  // than twice and is split whole, for A's chord may run outside the face (across a
+  // doorway).
+  const uint32_t k = cambiode(f);
+  cortarendos(f, k, a, b);
+  if (cambiode(b) == 0) {
+    piezas.push_back(a);
+    piezas.push_back({b.puntos, !a.adelante});
+    return;
+  }
+  trocear(f, plano.normal, k, piezas);
+}
+
 void cortarcara(Modelo& modelo, const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
                 std::vector<uint32_t>& detras) {
-  // Kept between calls: the pieces of a face are assembled in it.
-  thread_local Recorte r;
-  r.poligono.puntos.clear();
-  for (uint32_t o : modelo.cara(cara).vertices) r.poligono.puntos.push_back(modelo.punto(o));
-  if (!medir(plano, r.poligono)) return detras.push_back(cara);
-  partircara(modelo, plano, cambiode(r.poligono), r, delante, detras);
+  // Kept between calls.
+  thread_local std::vector<Punto3> puntos;
+  thread_local std::vector<Pieza> piezas;
+  puntos.clear();
+  for (uint32_t o : modelo.cara(cara).vertices) puntos.push_back(modelo.punto(o));
+  piezasde(plano, puntos, piezas);
+  if (piezas.empty()) return detras.push_back(cara);
+  for (const Pieza& p : piezas)
+    (p.adelante ? delante : detras).push_back(modelo.agregarcara(p.puntos, true));
 }
 
 Plano planodecara(const Modelo& modelo, uint32_t cara) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "hidden/corte.h"
 #include "model/modelo.h"
 #include "model/punto3.h"
 
@@ -42,6 +43,13 @@ enum class Lado { delante, detras, cortada };
 
 // The side to which a face is sorted whole, or cortada when the plane cuts it.
 Lado ladodecara(const Modelo& modelo, const Plano& plano, uint32_t cara);
+// The same for a face given by its points.
+Lado ladodepuntos(const Plano& plano, std::span<const Punto3> puntos);
+
+// The pieces of a face that the plane cuts (its side is cortada), each with its side, in
+// the order in which they are made; none when one of its distances is not a number, for
+// such a face goes whole to the back.
+void piezasde(const Plano& plano, std::span<const Punto3> puntos, std::vector<Pieza>& piezas);
 
 // Sorts one face: appends it, or its pieces when the plane cuts it, to its side's list.
 void clasificarcara(Modelo& modelo, const Plano& plano, uint32_t cara,

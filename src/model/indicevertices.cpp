@@ -1,6 +1,9 @@
 // Open-addressing hash table of vertex offsets.
 #include "model/indicevertices.h"
 
+#include <tbb/parallel_for.h>
+
+#include <atomic>
 #include <bit>
 #include <cmath>
 
@@ -42,7 +45,7 @@ std::optional<uint32_t> IndiceVertices::buscar(const ListaReales& puntos, float 
 void IndiceVertices::insertar(const ListaReales& puntos, uint32_t offset) {
   const float x = puntos[offset], y = puntos[offset + 1], z = puntos[offset + 2];
   if (std::isnan(x) || std::isnan(y) || std::isnan(z)) return;
-  if ((usadas_ + 1) * 2 > casillas_.size()) crecer(puntos);
+  if ((usadas_ + 1) * 2 > casillas_.size()) crecer(puntos, usadas_ + 1);
   const size_t mascara = casillas_.size() - 1;
   for (size_t i = clave(x, y, z) & mascara;; i = (i + 1) & mascara) {
     const uint32_t c = casillas_[i];
@@ -56,9 +59,35 @@ void IndiceVertices::insertar(const ListaReales& puntos, uint32_t offset) {
   }
 }
 
-void IndiceVertices::crecer(const ListaReales& puntos) {
+void IndiceVertices::insertarnuevos(const ListaReales& puntos, uint32_t desde, uint32_t hasta) {
+  const uint32_t nuevos = (hasta - desde) / 3;
+  if ((size_t{usadas_} + nuevos) * 2 > casillas_.size()) crecer(puntos, usadas_ + nuevos);
+  const size_t mascara = casillas_.size() - 1;
+  std::atomic<uint32_t> usadas{0};
+  tbb::parallel_for(
+      tbb::blocked_range<uint32_t>(0, nuevos), [&](const tbb::blocked_range<uint32_t>& r) {
+        uint32_t puestas = 0;
+        for (uint32_t k = r.begin(); k < r.end(); ++k) {
+          const uint32_t offset = desde + 3 * k;
+          const float x = puntos[offset], y = puntos[offset + 1], z = puntos[offset + 2];
+          if (std::isnan(x) || std::isnan(y) || std::isnan(z)) continue;
+          for (size_t i = clave(x, y, z) & mascara;; i = (i + 1) & mascara) {
+            uint32_t vacia = 0;
+            if (std::atomic_ref<uint32_t>(casillas_[i]).compare_exchange_strong(vacia, offset + 1))
+              break;
+          }
+          ++puestas;
+        }
+        usadas += puestas;
+      });
+  usadas_ += usadas;
+}
+
+void IndiceVertices::crecer(const ListaReales& puntos, size_t vertices) {
   std::vector<uint32_t> viejas = std::move(casillas_);
-  casillas_.assign(viejas.empty() ? 64 : viejas.size() * 2, 0);
+  size_t tam = viejas.empty() ? 64 : viejas.size() * 2;
+  while (tam < 2 * vertices) tam *= 2;
+  casillas_.assign(tam, 0);
   usadas_ = 0;
   // The table holds one offset per distinct vertex, so the order of re-insertion is free.
   for (uint32_t c : viejas)

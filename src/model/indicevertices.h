@@ -1,6 +1,7 @@
 // Hash index over the vertices of `puntos`, so that sharing a vertex costs O(1).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,11 +19,16 @@ class IndiceVertices {
   // Records the vertex at `offset` unless an equal vertex is recorded already (the
   // first one keeps winning) or it has a NaN coordinate.
   void insertar(const ListaReales& puntos, uint32_t offset);
+  // Records the vertices at the offsets desde, desde + 3, … below hasta, none of which
+  // equals another or one recorded already, on several cores at once.
+  void insertarnuevos(const ListaReales& puntos, uint32_t desde, uint32_t hasta);
   void vaciar();
+  // The hash of a point's coordinates, the same for +0 and −0.
+  static uint64_t clave(float x, float y, float z);
 
  private:
-  void crecer(const ListaReales& puntos);
-  static uint64_t clave(float x, float y, float z);
+  // A larger table, with room for this many vertices.
+  void crecer(const ListaReales& puntos, size_t vertices);
 
   std::vector<uint32_t> casillas_;  // offset + 1, or 0 for an empty slot
   uint32_t usadas_ = 0;

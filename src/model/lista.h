@@ -41,6 +41,16 @@ class Lista {
     datos_[cuenta_++] = v;
   }
 
+  // Makes room for n items at the end, growing the block as n appends would, and returns
+  // where they go, for the caller to write them all: the list then counts them.
+  T* ampliar(uint32_t n) {
+    assert(uint64_t{cuenta_} + n <= UINT32_MAX - UINT32_MAX % trozo);
+    while (cuenta_ + n > capacidad()) crecer();
+    T* p = datos_.get() + cuenta_;
+    cuenta_ += n;
+    return p;
+  }
+
   // Back to one chunk of 24 items, empty, read position 0.
   void reiniciar() {
     datos_ = std::make_unique<T[]>(trozo);
@@ -84,7 +94,8 @@ class Lista {
       const uint64_t doble = uint64_t{reservados_} * 2;
       const uint32_t tam = static_cast<uint32_t>(std::min<uint64_t>(
           std::max<uint64_t>(nueva, doble - doble % trozo), UINT32_MAX - UINT32_MAX % trozo));
-      auto bloque = std::make_unique<T[]>(tam);
+      // A grown block is not cleared: only the items copied and those appended are read.
+      auto bloque = std::make_unique_for_overwrite<T[]>(tam);
       std::copy(datos_.get(), datos_.get() + reservados_, bloque.get());
       datos_ = std::move(bloque);
       reservados_ = tam;

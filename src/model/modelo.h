@@ -74,6 +74,11 @@ class Modelo {
   // the new face number.
   uint32_t agregarcara(std::span<const Punto3> puntos, bool pieza);
   void vaciar();
+  // Adds pieces of cut faces as agregarcara(puntos, true) adds them one after the other:
+  // the points of piece i are the cuentas[i] points that follow those of piece i − 1 in
+  // `puntos`. `numeros` gets their face numbers. The cores share the work.
+  void agregarpiezas(std::span<const Punto3> puntos, std::span<const uint32_t> cuentas,
+                     std::vector<uint32_t>& numeros);
 
   // For the file readers, which write the layouts as the file gives them.
   uint32_t agregarpunto(Punto3 p);

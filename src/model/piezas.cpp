@@ -1,0 +1,143 @@
+// Adding many pieces of cut faces at once, on every core, as adding them one by one would.
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <cmath>
+#include <optional>
+
+#include "model/modelo.h"
+
+namespace vorlan {
+
+namespace {
+
+constexpr uint32_t ninguno = UINT32_MAX;
+
+bool connan(Punto3 p) {
+  return std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z);
+}
+
+// For every point of `puntos` marked in `nuevo`, the first marked point equal to it (a NaN
+// is equal to none): a table of first positions, filled side by side, in which each group
+// of equal points keeps the smallest of their positions.
+std::vector<uint32_t> primerasiguales(std::span<const Punto3> puntos,
+                                      const std::vector<uint8_t>& nuevo, uint32_t nuevos) {
+  const uint32_t n = static_cast<uint32_t>(puntos.size());
+  std::vector<uint32_t> primera(n, ninguno);
+  size_t tam = 64;
+  while (tam < 2 * size_t{nuevos}) tam *= 2;
+  const size_t mascara = tam - 1;
+  const auto casillas = std::make_unique_for_overwrite<uint32_t[]>(tam);
+  tbb::parallel_for(size_t{0}, tam, size_t{1} << 16, [&](size_t i) {
+    std::fill(casillas.get() + i, casillas.get() + std::min(tam, i + (size_t{1} << 16)), 0);
+  });
+  auto tabla = [&](size_t h) { return std::atomic_ref<uint32_t>(casillas[h]); };
+  auto hueco = [&](uint32_t j) {
+    const Punto3 p = puntos[j];
+    return IndiceVertices::clave(p.x, p.y, p.z) & mascara;
+  };
+  tbb::parallel_for(tbb::blocked_range<uint32_t>(0, n), [&](const tbb::blocked_range<uint32_t>& r) {
+    for (uint32_t j = r.begin(); j < r.end(); ++j) {
+      if (!nuevo[j] || connan(puntos[j])) continue;
+      for (size_t h = hueco(j);; h = (h + 1) & mascara) {
+        uint32_t v = 0;
+        if (tabla(h).compare_exchange_strong(v, j + 1)) break;
+        if (!(puntos[v - 1] == puntos[j])) continue;
+        // An equal point got here first: the smaller position stays.
+        while (j + 1 < v && !tabla(h).compare_exchange_weak(v, j + 1)) {
+        }
+        break;
+      }
+    }
+  });
+  tbb::parallel_for(tbb::blocked_range<uint32_t>(0, n), [&](const tbb::blocked_range<uint32_t>& r) {
+    for (uint32_t j = r.begin(); j < r.end(); ++j) {
+      if (!nuevo[j]) continue;
+      if (connan(puntos[j])) {
+        primera[j] = j;
+        continue;
+      }
+      size_t h = hueco(j);
+      while (!(puntos[casillas[h] - 1] == puntos[j])) h = (h + 1) & mascara;
+      primera[j] = casillas[h] - 1;
+    }
+  });
+  return primera;
+}
+
+}  // namespace
+
+void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint32_t> cuentas,
+                           std::vector<uint32_t>& numeros) {
+  const uint32_t n = static_cast<uint32_t>(puntos.size());
+  const uint32_t m = static_cast<uint32_t>(cuentas.size());
+  std::vector<uint32_t> inicio(m + 1, 0);
+  for (uint32_t i = 0; i < m; ++i) inicio[i + 1] = inicio[i] + cuentas[i];
+  assert(inicio[m] == n);
+  using Rango = tbb::blocked_range<uint32_t>;
+
+  // What each piece and point tells alone: the normals, and the vertices stored before.
+  std::vector<NormalCara> normales(m);
+  std::vector<uint32_t> offsets(n, ninguno);
+  std::vector<uint8_t> nuevo(n, 0);
+  tbb::parallel_for(Rango(0, m), [&](const Rango& r) {
+    for (uint32_t i = r.begin(); i < r.end(); ++i) {
+      normales[i] = normaldecara(puntos.subspan(inicio[i], cuentas[i]));
+      for (uint32_t j = inicio[i]; j < inicio[i + 1]; ++j) {
+        const std::optional<uint32_t> o = buscarpunto(puntos[j].x, puntos[j].y, puntos[j].z);
+        if (o)
+          offsets[j] = *o;
+        else
+          nuevo[j] = 1;
+      }
+    }
+  });
+  uint32_t nuevos = 0;
+  for (uint8_t v : nuevo) nuevos += v;
+  const std::vector<uint32_t> primera = primerasiguales(puntos, nuevo, nuevos);
+
+  // The first of each group of equal new points becomes a vertex, in the order of the
+  // points; the others share it.
+  std::vector<uint32_t> orden(n, ninguno);
+  uint32_t vertices = 0;
+  for (uint32_t j = 0; j < n; ++j)
+    if (nuevo[j] && primera[j] == j) orden[j] = vertices++;
+  const uint32_t base = puntos_.cuenta();
+  float* p = puntos_.ampliar(3 * vertices);
+  tbb::parallel_for(Rango(0, n), [&](const Rango& r) {
+    for (uint32_t j = r.begin(); j < r.end(); ++j) {
+      if (!nuevo[j]) continue;
+      const uint32_t k = orden[primera[j]];
+      offsets[j] = base + 3 * k;
+      if (primera[j] != j) continue;
+      p[3 * k] = puntos[j].x;
+      p[3 * k + 1] = puntos[j].y;
+      p[3 * k + 2] = puntos[j].z;
+    }
+  });
+  indice_.insertarnuevos(puntos_, base, puntos_.cuenta());
+
+  // Each record takes its vertex count, its normal's offset and its vertices' offsets.
+  const uint32_t primeracara = caras_.cuenta(), primeranormal = normales_.cuenta();
+  uint32_t* c = caras_.ampliar(2 * m + n);
+  float* q = normales_.ampliar(3 * m);
+  numeros.resize(m);
+  tbb::parallel_for(Rango(0, m), [&](const Rango& r) {
+    for (uint32_t i = r.begin(); i < r.end(); ++i) {
+      uint32_t* registro = c + 2 * i + inicio[i];
+      numeros[i] = primeracara + 2 * i + inicio[i];
+      registro[0] = cuentas[i];
+      registro[1] = primeranormal + 3 * i;
+      std::copy(offsets.begin() + inicio[i], offsets.begin() + inicio[i + 1], registro + 2);
+      const Punto3 u = normales[i].unitaria;
+      q[3 * i] = u.x;
+      q[3 * i + 1] = u.y;
+      q[3 * i + 2] = u.z;
+    }
+  });
+  totalcaras_ += m;
+}
+
+}  // namespace vorlan
