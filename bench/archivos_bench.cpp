@@ -21,7 +21,7 @@ void BM_LeerObj(benchmark::State& estado) {
   estado.SetBytesProcessed(int64_t(estado.iterations() * texto.size()));
   estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
-BENCHMARK(BM_LeerObj)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeerObj)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // The same text parsed by tinyobjloader, polygons kept as they are.
 void BM_TinyObj(benchmark::State& estado) {
@@ -35,7 +35,7 @@ void BM_TinyObj(benchmark::State& estado) {
   estado.SetBytesProcessed(int64_t(estado.iterations() * texto.size()));
   estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
-BENCHMARK(BM_TinyObj)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TinyObj)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_EscribirObj(benchmark::State& estado) {
   Modelo m;

@@ -36,10 +36,10 @@ void BM_Abrir(benchmark::State& estado) {
 }
 BENCHMARK(BM_Abrir)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// One step of a drag: turn, translate, re-project, paint shaded at 640 × 480.
-void BM_Fotograma(benchmark::State& estado) {
+// One step of a drag: turn, translate, re-project, paint shaded into a picture this size.
+void fotograma(benchmark::State& estado, Tamano tamano) {
   const fs::path ruta = archivotoro(uint32_t(estado.range(0)));
-  VentanaImagen ventana({640, 480});
+  VentanaImagen ventana(tamano);
   Nucleo nucleo(ventana);
   if (!nucleo.AbrirArchivo(ruta)) estado.SkipWithError("the torus did not open");
   fs::remove(ruta);
@@ -60,7 +60,17 @@ void BM_Fotograma(benchmark::State& estado) {
   estado.counters["caras_pintadas"] = pintadas;
   estado.counters["registros"] = e.modelo.totalcaras();
 }
+
+void BM_Fotograma(benchmark::State& estado) {
+  fotograma(estado, {640, 480});
+}
 BENCHMARK(BM_Fotograma)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The same in a maximised window.
+void BM_FotogramaGrande(benchmark::State& estado) {
+  fotograma(estado, {1920, 1080});
+}
+BENCHMARK(BM_FotogramaGrande)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorlan

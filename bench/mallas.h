@@ -22,6 +22,18 @@ Malla toro(uint32_t triangulos, float radio = 100, float grosor = 35);
 // Independent triangles with corners uniformly in a box of side `lado`, fixed seed.
 Malla triangulosalazar(uint32_t triangulos, float lado = 200);
 
+// The generators with their sizes alone, for benchmarks that take one as an argument.
+using Generador = Malla (*)(uint32_t);
+inline Malla esferade(uint32_t triangulos) {
+  return esfera(triangulos);
+}
+inline Malla torode(uint32_t triangulos) {
+  return toro(triangulos);
+}
+inline Malla azarde(uint32_t triangulos) {
+  return triangulosalazar(triangulos);
+}
+
 // The mesh as OBJ text: "v" lines, then "f" lines with 1-based numbers.
 std::string textoobj(const Malla& malla);
 // Adds every triangle as a face of the user's through agregarcara.

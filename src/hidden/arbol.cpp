@@ -17,6 +17,8 @@ Arbol::Arbol(Arbol&& otro) noexcept {
 }
 
 Arbol& Arbol::operator=(Arbol&& otro) noexcept {
+  planovalido_ = false;
+  otro.planovalido_ = false;
   bloques_ = std::move(otro.bloques_);
   usados_ = std::exchange(otro.usados_, 0);
   raiz_ = std::exchange(otro.raiz_, nullptr);
@@ -24,7 +26,68 @@ Arbol& Arbol::operator=(Arbol&& otro) noexcept {
   return *this;
 }
 
+const PlanoArbol& Arbol::plano(const Modelo& modelo) const {
+  if (planovalido_) return plano_;
+  std::vector<NodoPlano>& nodos = plano_.nodos;
+  nodos.clear();
+  plano_.inicio.assign(1, 0);
+  plano_.esquinas.clear();
+  // Depth first, front before back; each node's index is written into its parent.
+  struct Paso {
+    const NodoArbol* nodo;
+    uint32_t padre;
+    bool delante;
+  };
+  std::vector<Paso> pila;
+  if (raiz_) pila.push_back({raiz_, 0, false});
+  while (!pila.empty()) {
+    const Paso p = pila.back();
+    pila.pop_back();
+    const uint32_t i = static_cast<uint32_t>(nodos.size());
+    if (i > 0) (p.delante ? nodos[p.padre].delante : nodos[p.padre].detras) = i;
+    const RegistroCara r = modelo.cara(p.nodo->cara);
+    nodos.push_back({p.nodo->cara, r.normal, 0, 0});
+    plano_.esquinas.insert(plano_.esquinas.end(), r.vertices.begin(), r.vertices.end());
+    plano_.inicio.push_back(static_cast<uint32_t>(plano_.esquinas.size()));
+    if (p.nodo->detras) pila.push_back({p.nodo->detras, i, false});
+    if (p.nodo->delante) pila.push_back({p.nodo->delante, i, true});
+  }
+  planovalido_ = true;
+  return plano_;
+}
+
+void ordenararbol(const std::vector<NodoPlano>& plano, std::span<const uint8_t> ve, EspacioOrden& e,
+                  std::vector<uint32_t>& orden) {
+  const size_t n = plano.size();
+  orden.clear();
+  if (n == 0) return;
+  // Each node's place follows from how many seen faces its subtrees hold, counted from the
+  // leaves up. Children come after their parent; a child's index is 0 only when there is
+  // none, and index 0 counts no faces until the root's own turn comes last.
+  e.cuenta.resize(n);
+  e.posicion.resize(n);
+  e.cuenta[0] = 0;
+  for (size_t i = n; i-- > 0;)
+    e.cuenta[i] = (ve[i] != 0) + e.cuenta[plano[i].delante] + e.cuenta[plano[i].detras];
+  orden.resize(e.cuenta[0]);
+  e.posicion[0] = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const NodoPlano& p = plano[i];
+    const uint32_t base = e.posicion[i];
+    if (ve[i]) {
+      const uint32_t detras = p.detras ? e.cuenta[p.detras] : 0;
+      orden[base + detras] = static_cast<uint32_t>(i);
+      if (p.detras) e.posicion[p.detras] = base;
+      if (p.delante) e.posicion[p.delante] = base + detras + 1;
+    } else {
+      if (p.delante) e.posicion[p.delante] = base;
+      if (p.detras) e.posicion[p.detras] = base + (p.delante ? e.cuenta[p.delante] : 0);
+    }
+  }
+}
+
 NodoArbol* Arbol::nuevonodo(uint32_t cara) {
+  planovalido_ = false;
   // Blocks double from 64 nodes up to 65536, so small trees stay small.
   const uint32_t tam = bloques_.empty() ? 0 : 64u << std::min<size_t>(bloques_.size() - 1, 10);
   if (usados_ == tam) {
@@ -37,6 +100,7 @@ NodoArbol* Arbol::nuevonodo(uint32_t cara) {
 }
 
 void Arbol::vaciar() {
+  planovalido_ = false;
   bloques_.clear();
   usados_ = 0;
   raiz_ = nullptr;

@@ -18,6 +18,24 @@ struct NodoArbol {
   NodoArbol* detras = nullptr;
 };
 
+// A node of a tree laid out flat, depth first with the front before the back, so that each
+// node comes before its children: its face, the offset of the face's normal, and where its
+// children are (0 for none).
+struct NodoPlano {
+  uint32_t cara, normal, delante, detras;
+};
+
+// A tree laid out flat, with the vertex offsets of each node's face, those of node i from
+// esquinas[inicio[i]] to esquinas[inicio[i + 1]]: a walk reads them near each other.
+struct PlanoArbol {
+  std::vector<NodoPlano> nodos;
+  std::vector<uint32_t> inicio, esquinas;
+
+  std::span<const uint32_t> vertices(size_t i) const {
+    return std::span(esquinas).subspan(inicio[i], inicio[i + 1] - inicio[i]);
+  }
+};
+
 // Owns every node of one tree. Nodes are freed only all together, so they live in
 // blocks: freeing a tree of any depth takes no recursion.
 class Arbol {
@@ -29,13 +47,21 @@ class Arbol {
   Arbol& operator=(const Arbol&) = delete;
 
   NodoArbol* raiz() const { return raiz_; }
-  void fijarraiz(NodoArbol* nodo) { raiz_ = nodo; }
+  void fijarraiz(NodoArbol* nodo) {
+    raiz_ = nodo;
+    planovalido_ = false;
+  }
   // A node without children, owned by this tree until vaciar.
   NodoArbol* nuevonodo(uint32_t cara);
   // Frees every node; the root becomes null.
   void vaciar();
+  // The tree laid out flat, for walks over every node; laid out again when it is asked for
+  // after the tree grew.
+  const PlanoArbol& plano(const Modelo& modelo) const;
 
  private:
+  mutable PlanoArbol plano_;
+  mutable bool planovalido_ = false;
   std::vector<std::unique_ptr<NodoArbol[]>> bloques_;
   uint32_t usados_ = 0;  // nodes taken from the last block
   NodoArbol* raiz_ = nullptr;
@@ -67,6 +93,16 @@ struct MedidasArbol {
   friend bool operator==(const MedidasArbol&, const MedidasArbol&) = default;
 };
 MedidasArbol medirarbol(const Arbol& arbol);
+
+// Scratch of ordenararbol, kept by a caller so that a walk asks for no memory once grown.
+struct EspacioOrden {
+  std::vector<uint32_t> cuenta, posicion;
+};
+
+// The nodes of a flat tree whose faces the back-to-front walk (recorrerarbol) hands over, in
+// that order, for a viewer who sees the nodes i for which ve[i] is not 0.
+void ordenararbol(const std::vector<NodoPlano>& plano, std::span<const uint8_t> ve, EspacioOrden& e,
+                  std::vector<uint32_t>& orden);
 
 // A step of the back-to-front walk: a subtree still to walk, or a face to hand over.
 struct PasoArbol {

@@ -113,43 +113,57 @@ void transformarcubo(CuboVistas& cubo, const Matriz& matriz) {
     for (size_t k = 0; k < 4; ++k) c.esquinasvista[k] = transformarpunto(matriz, c.esquinas[k]);
 }
 
+void anotarcaracubo(Fotograma& f, const CaraCubo& cara, Color fondo) {
+  f.colores(fondo, negro);
+  f.caras(cara.visibles, cara.proyeccionvista, false);
+}
+
 void dibujarproyeccion(const CaraCubo& cara, const Modelo& modelo, const Vista& vista, Lienzo& mapa,
                        uint32_t numcara) {
-  rellenarcara(modelo, cara.proyeccionvista, vista, mapa, numcara);
+  thread_local Fotograma f;
+  f.vaciar();
+  f.cara(numcara, cara.proyeccionvista, std::nullopt);
+  f.pintar(modelo, vista, mapa);
 }
 
 void dibujarcaracubo(const CaraCubo& cara, const Modelo& modelo, const Vista& vista, Lienzo& mapa,
                      Color fondo) {
-  mapa.colorbrocha(fondo);
-  mapa.colorpluma(negro);
-  for (uint32_t f : cara.visibles) dibujarproyeccion(cara, modelo, vista, mapa, f);
+  thread_local Fotograma f;
+  f.vaciar();
+  anotarcaracubo(f, cara, fondo);
+  f.pintar(modelo, vista, mapa);
 }
 
 void dibujarcaras(const CuboVistas& cubo, const Arbol& arbol, const Modelo& modelo,
                   const Vista& vista, Lienzo& mapa, bool sombrear, Color fondo) {
   if (modelo.numcaras() == 0) return;
-  if (!cubo.mostrarcubo) return dibujararbol(arbol.raiz(), modelo, vista, mapa, sombrear);
+  thread_local Fotograma f;
+  f.vaciar();
+  if (!cubo.mostrarcubo) {
+    f.arbol(arbol.plano(modelo), vista, sombrear);
+    return f.pintar(modelo, vista, mapa);
+  }
 
   // The farthest of the cube's eight corners: [1] and [3] hold them between them.
   const auto& c = cubo.cubovistas;
   size_t k = 0, lejana = 1;
   float z = c[1].esquinasvista[0].z;
   for (size_t i = 0; i < 4; ++i)
-    for (size_t f : {size_t{1}, size_t{3}})
-      if (c[f].esquinasvista[i].z > z) {
-        z = c[f].esquinasvista[i].z;
+    for (size_t e : {size_t{1}, size_t{3}})
+      if (c[e].esquinasvista[i].z > z) {
+        z = c[e].esquinasvista[i].z;
         k = i;
-        lejana = f;
+        lejana = e;
       }
   // The side faces that meet at that corner go behind the model, the others in front.
   static constexpr std::array<std::array<size_t, 2>, 4> antes{{{5, 2}, {5, 4}, {0, 4}, {0, 2}}};
   static constexpr std::array<std::array<size_t, 2>, 4> despues{{{0, 4}, {0, 2}, {5, 2}, {5, 4}}};
-  auto cara = [&](size_t i) { dibujarcaracubo(c[i], modelo, vista, mapa, fondo); };
-  cara(lejana);
-  for (size_t i : antes[k]) cara(i);
-  dibujararbol(arbol.raiz(), modelo, vista, mapa, sombrear);
-  for (size_t i : despues[k]) cara(i);
-  cara(lejana == 1 ? 3 : 1);
+  anotarcaracubo(f, c[lejana], fondo);
+  for (size_t i : antes[k]) anotarcaracubo(f, c[i], fondo);
+  f.arbol(arbol.plano(modelo), vista, sombrear);
+  for (size_t i : despues[k]) anotarcaracubo(f, c[i], fondo);
+  anotarcaracubo(f, c[lejana == 1 ? 3 : 1], fondo);
+  f.pintar(modelo, vista, mapa);
 }
 
 }  // namespace vorlan

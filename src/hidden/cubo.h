@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hidden/arbol.h"
+#include "hidden/sombreado.h"
 #include "model/caja.h"
 #include "model/lista.h"
 #include "model/modelo.h"
@@ -54,6 +55,9 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const NodoArbol* nodo);
 // The cube's points and corners into view space; nothing while the cube is hidden.
 void transformarcubo(CuboVistas& cubo, const Matriz& matriz);
 
+// One cube face's view of the model as painting it takes it: its visible faces in the
+// background colour with black outlines.
+void anotarcaracubo(Fotograma& f, const CaraCubo& cara, Color fondo);
 // One cube face's view of the model: its visible faces in the background colour with
 // black outlines.
 void dibujarcaracubo(const CaraCubo& cara, const Modelo& modelo, const Vista& vista, Lienzo& mapa,

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace vorlan {
 
@@ -33,6 +34,22 @@ enum class ModoPluma {
   notxor,  // NOT (pen XOR pixel): with a black pen the pixel is inverted
 };
 
+// Polygons to paint one after the other, as one batch.
+struct ListaPoligonos {
+  struct Poligono {
+    uint32_t inicio = 0, cuenta = 0;  // its points in `puntos`
+    bool colores = false;             // first the brush, then the pen, take these colours
+    bool pinta = true;                // then it is painted (false: only the colours change)
+    Color brocha, pluma;
+  };
+  std::vector<Pixel> puntos;
+  std::vector<Poligono> poligonos;
+
+  std::span<const Pixel> puntosde(const Poligono& p) const {
+    return std::span(puntos).subspan(p.inicio, p.cuenta);
+  }
+};
+
 class Lienzo {
  public:
   virtual ~Lienzo() = default;
@@ -51,6 +68,17 @@ class Lienzo {
   virtual void poligono(std::span<const Pixel> puntos) = 0;
   // Lines from each point to the next, with the pen.
   virtual void polilinea(std::span<const Pixel> puntos) = 0;
+  // The polygons of the list in order, as colorbrocha, colorpluma and poligono would paint
+  // them; a canvas may paint them otherwise so long as it comes to the same.
+  virtual void poligonos(const ListaPoligonos& lista) {
+    for (const ListaPoligonos::Poligono& p : lista.poligonos) {
+      if (p.colores) {
+        colorbrocha(p.brocha);
+        colorpluma(p.pluma);
+      }
+      if (p.pinta) poligono(lista.puntosde(p));
+    }
+  }
 
   virtual Tamano tamano() const = 0;
   // Resizes the picture, keeping its storage when the size does not change.

@@ -1,7 +1,9 @@
 // The core's own raster: the canvas interface over a plain buffer of 32-bit pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "view/lienzo.h"
@@ -25,6 +27,9 @@ class Raster final : public Lienzo {
   void lineaA(int x, int y) override;
   void poligono(std::span<const Pixel> puntos) override;
   void polilinea(std::span<const Pixel> puntos) override;
+  // Bands of rows painted side by side, each with every polygon that reaches into it, the
+  // parts in it exactly as painting the whole picture sets them.
+  void poligonos(const ListaPoligonos& lista) override;
   Tamano tamano() const override { return tamano_; }
   // A new size clears the picture to white; the same size keeps it as it is.
   void redimensionar(Tamano t) override;
@@ -39,8 +44,22 @@ class Raster final : public Lienzo {
  private:
   // Pixels x0 … x1 − 1 of row y, already inside the picture, combined with colour c.
   void tramo(int y, int x0, int x1, Color c);
+
+  // A part of the picture: columns x0 … x1 − 1 of rows y0 … y1 − 1.
+  struct Recorte {
+    int x0, x1, y0, y1;
+  };
+  Recorte todo() const;
+  // What follows sets only the pixels in the part `r`, as painting the whole sets them there.
   // The inside of a polygon by the even-odd rule: the pixels whose centres it holds.
-  void rellenar(std::span<const Pixel> puntos);
+  void rellenar(std::span<const Pixel> puntos, Recorte r, Color c, std::vector<double>& cortes);
+  // The line from a to b without its end pixel.
+  void trazar(Pixel a, Pixel b, Recorte r, Color c);
+  // Inside with `brocha`, then the closed outline with `pluma`.
+  void pintarpoligono(std::span<const Pixel> puntos, Recorte r, Color brocha, Color pluma,
+                      std::vector<double>& cortes);
+  // The batch's polygons, parts of the picture side by side.
+  void pintarentrozos(const ListaPoligonos& lista);
 
   Tamano tamano_;
   std::vector<uint32_t> pixeles_;
@@ -49,6 +68,26 @@ class Raster final : public Lienzo {
   ModoPluma modo_ = ModoPluma::copia;
   Pixel posicion_;
   std::vector<double> cortes_;  // one row's crossings, kept between polygons
+
+  // Kept between batches, so that painting one asks for no memory once they have grown.
+  struct Trozo {
+    size_t mayor;                    // points of its largest polygon
+    size_t colores;                  // its last polygon that sets the colours, or SIZE_MAX
+    std::pair<Color, Color> inicio;  // brush and pen at its start
+  };
+  struct Cacho {
+    int banda;
+    Recorte recorte;
+  };
+  std::vector<Recorte> marcos_;                   // what each polygon reaches
+  std::vector<std::pair<Color, Color>> colores_;  // brush and pen of each polygon
+  std::vector<Trozo> entrozo_;
+  std::vector<int32_t> diferencias_;  // per run and row: polygons starting, less ending
+  std::vector<int64_t> carga_;
+  std::vector<int> bandas_, bandade_;                  // each band's first row, each row's band
+  std::vector<uint32_t> cuentas_, inicios_, enbanda_;  // each band's polygons, in order
+  std::vector<Cacho> cachos_;
+  std::vector<std::vector<double>> cortescachos_;  // one row's crossings, per part
 };
 
 }  // namespace vorlan

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <tbb/parallel_for.h>
+
 namespace vorlan {
 
 void traslacion(Vista& v) {
@@ -12,23 +14,33 @@ void traslacion(Vista& v) {
   v.matrizvista.m[14] = v.distancia;
 }
 
+namespace {
+
+// Each point of `desde` through `f` into `hacia`, which keeps its block, side by side.
+template <typename F>
+void transformartodos(const ListaReales& desde, ListaReales& hacia, F f) {
+  const uint32_t n = desde.cuenta() / 3;
+  hacia.fijarfin(0);
+  float* destino = hacia.ampliar(3 * n);
+  const float* origen = desde.datos();
+  tbb::parallel_for(tbb::blocked_range<uint32_t>(0, n, 4096),
+                    [&](const tbb::blocked_range<uint32_t>& r) {
+                      for (uint32_t i = r.begin(); i < r.end(); ++i) {
+                        const Punto3 q = f({origen[3 * i], origen[3 * i + 1], origen[3 * i + 2]});
+                        destino[3 * i] = q.x;
+                        destino[3 * i + 1] = q.y;
+                        destino[3 * i + 2] = q.z;
+                      }
+                    });
+}
+
+}  // namespace
+
 void transformarmodelo(Vista& v, const Modelo& modelo) {
-  const ListaReales& puntos = modelo.puntos();
-  v.puntosvista.fijarfin(0);
-  for (uint32_t i = 0; i + 2 < puntos.cuenta(); i += 3) {
-    const Punto3 p = transformarpunto(v.matrizvista, {puntos[i], puntos[i + 1], puntos[i + 2]});
-    v.puntosvista.agregar(p.x);
-    v.puntosvista.agregar(p.y);
-    v.puntosvista.agregar(p.z);
-  }
-  const ListaReales& normales = modelo.normales();
-  v.normalesvista.fijarfin(0);
-  for (uint32_t i = 0; i + 2 < normales.cuenta(); i += 3) {
-    const Punto3 n = girarvector(v.matrizvista, {normales[i], normales[i + 1], normales[i + 2]});
-    v.normalesvista.agregar(n.x);
-    v.normalesvista.agregar(n.y);
-    v.normalesvista.agregar(n.z);
-  }
+  const Matriz& m = v.matrizvista;
+  transformartodos(modelo.puntos(), v.puntosvista,
+                   [&](Punto3 p) { return transformarpunto(m, p); });
+  transformartodos(modelo.normales(), v.normalesvista, [&](Punto3 n) { return girarvector(m, n); });
 }
 
 int apantalla(float v, int tamano) {
