@@ -293,10 +293,8 @@ void Raster::pintarentrozos(const ListaPoligonos& lista) {
   }
   const int64_t partes = hilos == 1 || n < 64 ? 1 : 4 * int64_t(hilos);
   bandas_.assign(1, 0);
-  bandade_.resize(size_t(alto));
   int64_t hecha = 0;
   for (int y = 0; y < alto; ++y) {
-    bandade_[size_t(y)] = int(bandas_.size()) - 1;
     hecha += carga_[size_t(y)];
     if (hecha * partes >= total * int64_t(bandas_.size()) && y + 1 < alto) bandas_.push_back(y + 1);
   }
@@ -315,43 +313,32 @@ void Raster::pintarentrozos(const ListaPoligonos& lista) {
   if (cortescachos_.size() < cachos_.size()) cortescachos_.resize(cachos_.size());
   for (std::vector<double>& c : cortescachos_) c.reserve(mayor);
 
-  // Each band's polygons, in order: runs count what they bring to each band, then write it
-  // where the runs before them end.
-  cuentas_.assign(trozos * nb, 0);
-  auto cadabanda = [&](size_t i, auto hacer) {
-    if (marcos_[i].y0 < marcos_[i].y1)
-      for (int b = bandade_[size_t(marcos_[i].y0)]; b <= bandade_[size_t(marcos_[i].y1 - 1)]; ++b)
-        hacer(b);
+  // What the polygons of each run of `tira` reach, so that a part skips the runs that reach
+  // nothing of it.
+  const size_t tiras = (n + tira - 1) / tira;
+  alcances_.reserve((todos.capacity() + tira - 1) / tira);
+  alcances_.resize(tiras);
+  tbb::parallel_for(size_t{0}, tiras, [&](size_t j) {
+    Recorte a{ancho, 0, alto, 0};
+    for (size_t i = j * tira; i < std::min(n, (j + 1) * tira); ++i)
+      if (marcos_[i].y0 < marcos_[i].y1)
+        a = {std::min(a.x0, marcos_[i].x0), std::max(a.x1, marcos_[i].x1),
+             std::min(a.y0, marcos_[i].y0), std::max(a.y1, marcos_[i].y1)};
+    alcances_[j] = a;
+  });
+  auto toca = [](const Recorte& a, const Recorte& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
   };
-  cadatrozo([&](size_t t, size_t desde, size_t hasta) {
-    uint32_t* c = cuentas_.data() + t * nb;
-    for (size_t i = desde; i < hasta; ++i) cadabanda(i, [&](int b) { ++c[b]; });
-  });
-  inicios_.assign(nb + 1, 0);
-  for (size_t b = 0; b < nb; ++b) {
-    uint32_t suma = inicios_[b];
-    for (size_t t = 0; t < trozos; ++t) {
-      const uint32_t propias = cuentas_[t * nb + b];
-      cuentas_[t * nb + b] = suma;
-      suma += propias;
-    }
-    inicios_[b + 1] = suma;
-  }
-  enbanda_.reserve(2 * todos.capacity());
-  enbanda_.resize(inicios_[nb]);
-  cadatrozo([&](size_t t, size_t desde, size_t hasta) {
-    uint32_t* c = cuentas_.data() + t * nb;
-    for (size_t i = desde; i < hasta; ++i)
-      cadabanda(i, [&](int b) { enbanda_[c[b]++] = uint32_t(i); });
-  });
 
   tbb::parallel_for(size_t{0}, cachos_.size(), [&](size_t k) {
-    const auto [b, r] = cachos_[k];
+    const Recorte r = cachos_[k].recorte;
     std::vector<double>& cortes = cortescachos_[k];
-    for (uint32_t j = inicios_[size_t(b)]; j < inicios_[size_t(b) + 1]; ++j) {
-      const uint32_t i = enbanda_[j];
-      if (marcos_[i].x0 >= r.x1 || marcos_[i].x1 <= r.x0) continue;
-      pintarpoligono(lista.puntosde(todos[i]), r, colores_[i].first, colores_[i].second, cortes);
+    for (size_t j = 0; j < tiras; ++j) {
+      if (!toca(alcances_[j], r)) continue;
+      for (size_t i = j * tira; i < std::min(n, (j + 1) * tira); ++i)
+        if (toca(marcos_[i], r))
+          pintarpoligono(lista.puntosde(todos[i]), r, colores_[i].first, colores_[i].second,
+                         cortes);
     }
   });
 }

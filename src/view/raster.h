@@ -84,8 +84,9 @@ class Raster final : public Lienzo {
   std::vector<Trozo> entrozo_;
   std::vector<int32_t> diferencias_;  // per run and row: polygons starting, less ending
   std::vector<int64_t> carga_;
-  std::vector<int> bandas_, bandade_;                  // each band's first row, each row's band
-  std::vector<uint32_t> cuentas_, inicios_, enbanda_;  // each band's polygons, in order
+  static constexpr size_t tira = 64;  // polygons to a run whose reach is kept
+  std::vector<int> bandas_;           // each band's first row
+  std::vector<Recorte> alcances_;     // what each run of `tira` polygons reaches
   std::vector<Cacho> cachos_;
   std::vector<std::vector<double>> cortescachos_;  // one row's crossings, per part
 };

@@ -2,6 +2,7 @@
 #include "hidden/arbol.h"
 
 #include <gtest/gtest.h>
+#include <tbb/global_control.h>
 
 #include <cmath>
 #include <limits>
@@ -154,10 +155,36 @@ void esfera(Modelo& m, float radio, Punto3 centro, uint32_t filas, uint32_t colu
     }
 }
 
+// Faces among the lattice's whose points are not numbers, or which have none, or whose
+// zeros are negative (a model the build on every core leaves to the one-by-one build).
+void raras(Modelo& m, unsigned semilla, int caras) {
+  std::mt19937 azar(semilla);
+  std::uniform_int_distribution<int> cual(0, 9);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  reticula(m, semilla, caras);
+  for (int i = 0; i < caras / 10; ++i) {
+    Puntos p = puntosde(m, m.indicecaras()[size_t(i)]);
+    p[size_t(cual(azar)) % p.size()].y = nan;
+    agregarcara(m, p);
+    if (i % 7 == 0) m.agregarcara({}, false);
+  }
+  reticula(m, semilla + 50, caras);
+}
+
+void cerosnegativos(Modelo& m, unsigned semilla, int caras) {
+  reticula(m, semilla, caras);
+  agregarcara(m, {{-0.0f, 1, 1}, {2, -0.0f, 1}, {2, 2, -0.0f}});
+  reticula(m, semilla + 1, caras);
+}
+
 struct CasoDefinicion {
   std::string nombre;
   void (*hacer)(Modelo&);
 };
+
+void PrintTo(const CasoDefinicion& c, std::ostream* os) {
+  *os << c.nombre;
+}
 
 class Definicion : public ::testing::TestWithParam<CasoDefinicion> {};
 
@@ -203,8 +230,41 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](Modelo& m) {
                                        esfera(m, 8, {5, 5, 5}, 10, 20);
                                        reticula(m, 4, 100);
-                                     }}),
+                                     }},
+                      // Large enough for the build on every core to share the work out and
+                      // to look at the levels of its chains side by side.
+                      CasoDefinicion{"esferagrande", [](Modelo& m) { esfera(m, 50, {}, 40, 80); }},
+                      CasoDefinicion{"esferasgrandes",
+                                     [](Modelo& m) {
+                                       esfera(m, 50, {}, 30, 60);
+                                       esfera(m, 20, {5, 0, 0}, 20, 40);
+                                       esfera(m, 30, {40, 40, 40}, 20, 40);
+                                     }},
+                      CasoDefinicion{"toro", [](Modelo& m) { prueba::toro(m, 24, 40); }},
+                      CasoDefinicion{"reticulagrande", [](Modelo& m) { reticula(m, 5, 2000); }},
+                      CasoDefinicion{"peinesgrandes", [](Modelo& m) { peines(m, 3, 1200); }},
+                      CasoDefinicion{"noconvexasmuchas", [](Modelo& m) { noconvexas(m, 2, 150); }},
+                      CasoDefinicion{"raras", [](Modelo& m) { raras(m, 6, 800); }},
+                      CasoDefinicion{"cerosnegativos",
+                                     [](Modelo& m) { cerosnegativos(m, 7, 600); }}),
     [](const auto& info) { return info.param.nombre; });
+
+// The build comes to the same with one thread as with all of them.
+TEST(Arbol, ConUnHiloComoConTodos) {
+  Modelo m1, m2;
+  for (Modelo* m : {&m1, &m2}) {
+    prueba::toro(*m, 30, 40);
+    esfera(*m, 60, {10, 0, 0}, 30, 60);
+  }
+  Arbol a1, a2;
+  {
+    const tbb::global_control uno(tbb::global_control::max_allowed_parallelism, 1);
+    rehacerarbol(a1, m1, m1.indicecaras());
+  }
+  rehacerarbol(a2, m2, m2.indicecaras());
+  EXPECT_EQ(forma(a1.raiz()), forma(a2.raiz()));
+  EXPECT_TRUE(mismosdatos(m1, m2));
+}
 
 // One face in front of the splitter, or crossing it, among 200 behind it: wherever it
 // stands in the list, also right after a run the builder takes whole, it is found.

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "model/modelo.h"
 #include "model/punto3.h"
 
 namespace vorlan::prueba {
@@ -117,6 +118,55 @@ inline Contorno noconvexo(std::mt19937& azar, double radio) {
     b = a0 * sg + b * cg;
   }
   return c;
+}
+
+// A face within a sphere, in a random plane, convex or not.
+inline std::vector<Punto3> caraenesfera(std::mt19937& azar, Punto3 centro, float radio,
+                                        bool noconvexa) {
+  const Ejes ejes = ejesalazar(azar);
+  const Contorno c = noconvexa ? noconvexo(azar, radio) : convexo(azar, radio);
+  return colocar(azar, ejes, centro, c);
+}
+
+// Faces inside bounding spheres that keep apart, so that no two of them meet; or faces
+// thrown together, most of them crossing others. Added as the user's faces.
+inline void escenaalazar(Modelo& m, std::mt19937& azar, bool secortan, bool noconvexas) {
+  struct Esfera {
+    Punto3 centro;
+    float radio;
+  };
+  std::uniform_real_distribution<float> c(secortan ? -40.f : -70.f, secortan ? 40.f : 70.f);
+  std::uniform_real_distribution<float> r(secortan ? 25.f : 6.f, secortan ? 60.f : 24.f);
+  std::vector<Esfera> puestas;
+  const size_t caras = secortan ? 16 : 40;
+  for (int intento = 0; puestas.size() < caras && intento < 5000; ++intento) {
+    const Esfera e{{c(azar), c(azar), c(azar)}, r(azar)};
+    const bool choca = std::any_of(puestas.begin(), puestas.end(), [&](const Esfera& o) {
+      const float dx = e.centro.x - o.centro.x, dy = e.centro.y - o.centro.y,
+                  dz = e.centro.z - o.centro.z;
+      return std::sqrt(dx * dx + dy * dy + dz * dz) < e.radio + o.radio + 1;
+    });
+    if (secortan || !choca) {
+      puestas.push_back(e);
+      m.agregarcara(caraenesfera(azar, e.centro, e.radio, noconvexas), false);
+    }
+  }
+}
+
+// A torus of filas × columnas quads, two triangles each, around the y axis.
+inline void toro(Modelo& m, uint32_t filas, uint32_t columnas, float radio = 100,
+                 float grosor = 35) {
+  auto v = [&](uint32_t i, uint32_t j) {
+    const double a = 2 * std::numbers::pi * (i % filas) / filas;
+    const double b = 2 * std::numbers::pi * (j % columnas) / columnas;
+    const double r = radio + grosor * std::cos(b);
+    return Punto3{float(r * std::cos(a)), float(grosor * std::sin(b)), float(r * std::sin(a))};
+  };
+  for (uint32_t i = 0; i < filas; ++i)
+    for (uint32_t j = 0; j < columnas; ++j) {
+      m.agregarcara(std::vector<Punto3>{v(i, j), v(i + 1, j + 1), v(i + 1, j)}, false);
+      m.agregarcara(std::vector<Punto3>{v(i, j), v(i, j + 1), v(i + 1, j + 1)}, false);
+    }
 }
 
 }  // namespace vorlan::prueba

@@ -22,40 +22,6 @@ namespace {
 constexpr int lado = 200;
 constexpr Color fondo{0, 0, 255};
 
-struct Esfera {
-  Punto3 centro;
-  float radio;
-};
-
-// A face within the sphere, in a random plane, convex or not.
-std::vector<Punto3> cara(std::mt19937& azar, Esfera e, bool noconvexa) {
-  const prueba::Ejes ejes = prueba::ejesalazar(azar);
-  const prueba::Contorno c =
-      noconvexa ? prueba::noconvexo(azar, e.radio) : prueba::convexo(azar, e.radio);
-  return prueba::colocar(azar, ejes, e.centro, c);
-}
-
-// Faces inside bounding spheres that keep apart, so that no two of them meet; or faces
-// thrown together, most of them crossing others.
-void escena(Modelo& m, std::mt19937& azar, bool secortan, bool noconvexas) {
-  std::uniform_real_distribution<float> c(secortan ? -40.f : -70.f, secortan ? 40.f : 70.f);
-  std::uniform_real_distribution<float> r(secortan ? 25.f : 6.f, secortan ? 60.f : 24.f);
-  std::vector<Esfera> puestas;
-  const size_t caras = secortan ? 16 : 40;
-  for (int intento = 0; puestas.size() < caras && intento < 5000; ++intento) {
-    const Esfera e{{c(azar), c(azar), c(azar)}, r(azar)};
-    const bool choca = std::any_of(puestas.begin(), puestas.end(), [&](const Esfera& o) {
-      const float dx = e.centro.x - o.centro.x, dy = e.centro.y - o.centro.y,
-                  dz = e.centro.z - o.centro.z;
-      return std::sqrt(dx * dx + dy * dy + dz * dz) < e.radio + o.radio + 1;
-    });
-    if (secortan || !choca) {
-      puestas.push_back(e);
-      prueba::agregarcara(m, cara(azar, e, noconvexas));
-    }
-  }
-}
-
 struct Plano2 {
   std::vector<double> x, y;  // the face's view points, in pixels
   double nx, ny, nz, x0, y0, z0;
@@ -185,7 +151,7 @@ TEST_P(Oraculo, ElPintorCoincideConElZBuffer) {
   const CasoEscena c = GetParam();
   std::mt19937 azar(c.semilla);
   Modelo m;
-  escena(m, azar, c.secortan, c.noconvexas);
+  prueba::escenaalazar(m, azar, c.secortan, c.noconvexas);
   Arbol arbol;
   rehacerarbol(arbol, m, m.indicecaras());
   if (c.secortan) {

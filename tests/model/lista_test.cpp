@@ -75,6 +75,29 @@ TYPED_TEST(ListaTest, UnaListaNuevaLeeCeros) {
   for (uint32_t i = 0; i < 24; ++i) EXPECT_EQ(l[i], 0);
 }
 
+// Room made at once grows the list as that many appends would.
+TEST(Lista, AmpliarCreceComoAgregarUnoAUno) {
+  for (uint32_t antes : {0u, 5u, 24u, 30u})
+    for (uint32_t n : {0u, 1u, 19u, 24u, 25u, 1000u}) {
+      ListaIndices a, b;
+      for (uint32_t i = 0; i < antes; ++i) {
+        a.agregar(i);
+        b.agregar(i);
+      }
+      a.posicionar(antes / 2);
+      uint32_t* p = a.ampliar(n);
+      for (uint32_t i = 0; i < n; ++i) p[i] = 1000 + i;
+      for (uint32_t i = 0; i < n; ++i) b.agregar(1000 + i);
+      EXPECT_EQ(a.cuenta(), b.cuenta());
+      EXPECT_EQ(a.bloques(), b.bloques()) << antes << " " << n;
+      // The read position stays on its item, wherever the block went.
+      if (antes > 0) {
+        EXPECT_EQ(a.leer(), antes / 2);
+      }
+      for (uint32_t i = 0; i < a.cuenta(); ++i) EXPECT_EQ(a[i], b[i]);
+    }
+}
+
 TEST(Lista, UnMillonDeItemsConservaLasReglasDeLosTrozos) {
   ListaReales l;
   for (uint32_t i = 0; i < 1'000'000; ++i) l.agregar(static_cast<float>(i));
