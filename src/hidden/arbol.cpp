@@ -1,6 +1,8 @@
 // Building and growing the BSP tree without recursion, and freeing and measuring it.
 #include "hidden/arbol.h"
 
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,6 +13,13 @@
 #include "hidden/cuerda.h"
 
 namespace vorlan {
+
+namespace {
+
+// Subtrees of more nodes than this are walked by more than one thread.
+constexpr uint32_t rama = 4096;
+
+}  // namespace
 
 Arbol::Arbol(Arbol&& otro) noexcept {
   *this = std::move(otro);
@@ -52,38 +61,78 @@ const PlanoArbol& Arbol::plano(const Modelo& modelo) const {
     if (p.nodo->detras) pila.push_back({p.nodo->detras, i, false});
     if (p.nodo->delante) pila.push_back({p.nodo->delante, i, true});
   }
+  // Subtree sizes from the leaves up; the nodes with more than `rama` below them stay on
+  // top, their smaller children start runs of their own.
+  plano_.tamano.assign(nodos.size(), 1);
+  for (size_t i = nodos.size(); i-- > 0;)
+    for (uint32_t h : {nodos[i].delante, nodos[i].detras})
+      if (h) plano_.tamano[i] += plano_.tamano[h];
+  plano_.cima.clear();
+  plano_.ramas.clear();
+  if (!nodos.empty() && plano_.tamano[0] <= rama) plano_.ramas.push_back(0);
+  for (uint32_t i = 0; i < nodos.size(); ++i) {
+    if (plano_.tamano[i] <= rama) continue;
+    plano_.cima.push_back(i);
+    for (uint32_t h : {nodos[i].delante, nodos[i].detras})
+      if (h && plano_.tamano[h] <= rama) plano_.ramas.push_back(h);
+  }
   planovalido_ = true;
   return plano_;
 }
 
-void ordenararbol(const std::vector<NodoPlano>& plano, std::span<const uint8_t> ve, EspacioOrden& e,
+namespace {
+
+// The seen faces below node i and their places, by the node's own and its children's:
+// children come after their parent, and a child's index is 0 only when there is none, for
+// which cuenta[0] stands at 0 until the root's own turn comes last.
+void contar(const PlanoArbol& p, std::span<const uint8_t> ve, EspacioOrden& e, uint32_t i) {
+  const NodoPlano& n = p.nodos[i];
+  e.cuenta[i] = (ve[i] != 0) + e.cuenta[n.delante] + e.cuenta[n.detras];
+}
+
+void colocar(const PlanoArbol& p, std::span<const uint8_t> ve, EspacioOrden& e,
+             std::vector<uint32_t>& orden, uint32_t i) {
+  const NodoPlano& n = p.nodos[i];
+  const uint32_t base = e.posicion[i];
+  if (ve[i]) {
+    const uint32_t detras = n.detras ? e.cuenta[n.detras] : 0;
+    orden[base + detras] = i;
+    if (n.detras) e.posicion[n.detras] = base;
+    if (n.delante) e.posicion[n.delante] = base + detras + 1;
+  } else {
+    if (n.delante) e.posicion[n.delante] = base;
+    if (n.detras) e.posicion[n.detras] = base + (n.delante ? e.cuenta[n.delante] : 0);
+  }
+}
+
+}  // namespace
+
+void ordenararbol(const PlanoArbol& plano, std::span<const uint8_t> ve, EspacioOrden& e,
                   std::vector<uint32_t>& orden) {
-  const size_t n = plano.size();
+  const size_t n = plano.nodos.size();
   orden.clear();
   if (n == 0) return;
   // Each node's place follows from how many seen faces its subtrees hold, counted from the
-  // leaves up. Children come after their parent; a child's index is 0 only when there is
-  // none, and index 0 counts no faces until the root's own turn comes last.
+  // leaves up: the hanging subtrees side by side, then the nodes above them.
   e.cuenta.resize(n);
   e.posicion.resize(n);
   e.cuenta[0] = 0;
-  for (size_t i = n; i-- > 0;)
-    e.cuenta[i] = (ve[i] != 0) + e.cuenta[plano[i].delante] + e.cuenta[plano[i].detras];
+  auto cadarama = [&](auto hacer) {
+    tbb::parallel_for(size_t{0}, plano.ramas.size(), [&](size_t k) {
+      const uint32_t r = plano.ramas[k];
+      hacer(r, r + plano.tamano[r]);
+    });
+  };
+  cadarama([&](uint32_t desde, uint32_t hasta) {
+    for (uint32_t i = hasta; i-- > desde;) contar(plano, ve, e, i);
+  });
+  for (size_t k = plano.cima.size(); k-- > 0;) contar(plano, ve, e, plano.cima[k]);
   orden.resize(e.cuenta[0]);
   e.posicion[0] = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const NodoPlano& p = plano[i];
-    const uint32_t base = e.posicion[i];
-    if (ve[i]) {
-      const uint32_t detras = p.detras ? e.cuenta[p.detras] : 0;
-      orden[base + detras] = static_cast<uint32_t>(i);
-      if (p.detras) e.posicion[p.detras] = base;
-      if (p.delante) e.posicion[p.delante] = base + detras + 1;
-    } else {
-      if (p.delante) e.posicion[p.delante] = base;
-      if (p.detras) e.posicion[p.detras] = base + (p.delante ? e.cuenta[p.delante] : 0);
-    }
-  }
+  for (uint32_t i : plano.cima) colocar(plano, ve, e, orden, i);
+  cadarama([&](uint32_t desde, uint32_t hasta) {
+    for (uint32_t i = desde; i < hasta; ++i) colocar(plano, ve, e, orden, i);
+  });
 }
 
 NodoArbol* Arbol::nuevonodo(uint32_t cara) {

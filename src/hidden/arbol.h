@@ -27,9 +27,14 @@ struct NodoPlano {
 
 // A tree laid out flat, with the vertex offsets of each node's face, those of node i from
 // esquinas[inicio[i]] to esquinas[inicio[i + 1]]: a walk reads them near each other.
+// The nodes are also parted, for walks on every core, into `cima`, the nodes with more
+// than a few thousand below them, in order, and `ramas`, the roots of the subtrees that hang
+// from them, each a run of nodes of its own.
 struct PlanoArbol {
   std::vector<NodoPlano> nodos;
   std::vector<uint32_t> inicio, esquinas;
+  std::vector<uint32_t> tamano;  // nodes in each node's subtree
+  std::vector<uint32_t> cima, ramas;
 
   std::span<const uint32_t> vertices(size_t i) const {
     return std::span(esquinas).subspan(inicio[i], inicio[i + 1] - inicio[i]);
@@ -101,7 +106,7 @@ struct EspacioOrden {
 
 // The nodes of a flat tree whose faces the back-to-front walk (recorrerarbol) hands over, in
 // that order, for a viewer who sees the nodes i for which ve[i] is not 0.
-void ordenararbol(const std::vector<NodoPlano>& plano, std::span<const uint8_t> ve, EspacioOrden& e,
+void ordenararbol(const PlanoArbol& plano, std::span<const uint8_t> ve, EspacioOrden& e,
                   std::vector<uint32_t>& orden);
 
 // A step of the back-to-front walk: a subtree still to walk, or a face to hand over.

@@ -90,7 +90,7 @@ void Fotograma::arbol(const PlanoArbol& plano, const Vista& vista, bool sombrear
     }
   });
   orden_.reserve(nodos.size());
-  ordenararbol(nodos, ve_, espacio_, orden_);
+  ordenararbol(plano, ve_, espacio_, orden_);
   tramo({Tipo::nodos, sombrear, false, tablade(vista.puntosvista), 0, orden_.size(), {}, {}});
 }
 

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
@@ -138,15 +139,31 @@ void Raster::trazar(Pixel a, Pixel b, Recorte r, Color c) {
   uint32_t* base = pixeles_.data();
   const long ancho = tamano_.ancho;
   const uint32_t color = rgb(c);
+  // A line with both ends in the part stays in it: no pixel needs looking at twice.
+  const bool dentro = std::min(a.x, b.x) >= r.x0 && std::max(a.x, b.x) < r.x1 &&
+                      std::min(a.y, b.y) >= r.y0 && std::max(a.y, b.y) < r.y1;
+  const long paso = enx ? sx : sy * ancho, pasomenor = enx ? sy * ancho : sx;
+  uint32_t* q =
+      dentro ? base + (a.y + sy * (enx ? menor : kmin)) * ancho + (a.x + sx * (enx ? kmin : menor))
+             : nullptr;
   for (long k = kmin; k < kmax; ++k) {
-    const long px = enx ? a.x + sx * k : a.x + sx * menor;
-    const long py = enx ? a.y + sy * menor : a.y + sy * k;
-    if (px >= r.x0 && py >= r.y0 && px < r.x1 && py < r.y1)
-      combinar(base + py * ancho + px, color, modo_);
+    if (dentro) {
+      if (modo_ == ModoPluma::copia)
+        *q = opaco | color;
+      else
+        combinar(q, color, modo_);
+      q += paso;
+    } else {
+      const long px = enx ? a.x + sx * k : a.x + sx * menor;
+      const long py = enx ? a.y + sy * menor : a.y + sy * k;
+      if (px >= r.x0 && py >= r.y0 && px < r.x1 && py < r.y1)
+        combinar(base + py * ancho + px, color, modo_);
+    }
     resto += 2 * corto;
     if (resto >= 2 * largo) {
       resto -= 2 * largo;
       ++menor;
+      q += pasomenor;
     }
   }
 }
@@ -158,23 +175,30 @@ void Raster::rellenar(std::span<const Pixel> puntos, Recorte r, Color c,
   const int desde = std::max({bajo->y, 0, r.y0});
   const int hasta = std::min({alto->y, tamano_.alto - 1, r.y1 - 1});
   const double izquierda = std::max(r.x0, 0), derecha = std::min(r.x1, tamano_.ancho);
+  // A row has at most as many crossings as the polygon has sides; a small polygon's fit here.
+  double pocos[16];
+  double* x = pocos;
+  if (puntos.size() > std::size(pocos)) {
+    cortes.resize(puntos.size());
+    x = cortes.data();
+  }
   for (int y = desde; y <= hasta; ++y) {
     const double centro = y + 0.5;
-    cortes.clear();
+    size_t m = 0;
     for (size_t i = 0, j = puntos.size() - 1; i < puntos.size(); j = i++) {
       const Pixel a = puntos[j], b = puntos[i];
       if ((a.y <= centro) != (b.y <= centro))
-        cortes.push_back(a.x + (centro - a.y) * (b.x - a.x) / double(b.y - a.y));
+        x[m++] = a.x + (centro - a.y) * (b.x - a.x) / double(b.y - a.y);
     }
-    if (cortes.size() == 2) {
-      if (cortes[1] < cortes[0]) std::swap(cortes[0], cortes[1]);
+    if (m == 2) {
+      if (x[1] < x[0]) std::swap(x[0], x[1]);
     } else {
-      std::sort(cortes.begin(), cortes.end());
+      std::sort(x, x + m);
     }
     // Pixel x is inside when its centre x + 0.5 lies in [entrada, salida).
-    for (size_t k = 0; k + 1 < cortes.size(); k += 2) {
-      const int x0 = int(std::clamp(std::ceil(cortes[k] - 0.5), izquierda, derecha));
-      const int x1 = int(std::clamp(std::ceil(cortes[k + 1] - 0.5), izquierda, derecha));
+    for (size_t k = 0; k + 1 < m; k += 2) {
+      const int x0 = int(std::clamp(std::ceil(x[k] - 0.5), izquierda, derecha));
+      const int x1 = int(std::clamp(std::ceil(x[k + 1] - 0.5), izquierda, derecha));
       if (x0 < x1) tramo(y, x0, x1, c);
     }
   }
