@@ -45,9 +45,16 @@ class Lista {
   // where they go, for the caller to write them all: the list then counts them.
   T* ampliar(uint32_t n) {
     assert(uint64_t{cuenta_} + n <= UINT32_MAX - UINT32_MAX % trozo);
-    while (cuenta_ + n > capacidad()) crecer();
+    const uint32_t fin = cuenta_ + n;
+    if (fin > capacidad()) {
+      // The storage the appends would have grown to, taken at once.
+      uint32_t tam = reservados_;
+      while (fin > tam) tam = siguiente(tam);
+      mover(tam);
+      bloques_ = (fin + trozo - 1) / trozo;
+    }
     T* p = datos_.get() + cuenta_;
-    cuenta_ += n;
+    cuenta_ = fin;
     return p;
   }
 
@@ -87,19 +94,26 @@ class Lista {
   const T* datos() const { return datos_.get(); }
 
  private:
+  // The storage that holds `reservados` items grows to when one more chunk is needed.
+  static uint32_t siguiente(uint32_t reservados) {
+    const uint64_t doble = uint64_t{reservados} * 2;
+    return static_cast<uint32_t>(
+        std::min<uint64_t>(std::max<uint64_t>(uint64_t{reservados} + trozo, doble - doble % trozo),
+                           UINT32_MAX - UINT32_MAX % trozo));
+  }
+
+  // A grown block is not cleared: only the items copied and those appended are read.
+  void mover(uint32_t tam) {
+    auto bloque = std::make_unique_for_overwrite<T[]>(tam);
+    std::copy(datos_.get(), datos_.get() + reservados_, bloque.get());
+    datos_ = std::move(bloque);
+    reservados_ = tam;
+  }
+
   void crecer() {
     const uint32_t nueva = capacidad() + trozo;
     assert(nueva > capacidad() && "list too large for 32-bit counts");
-    if (nueva > reservados_) {
-      const uint64_t doble = uint64_t{reservados_} * 2;
-      const uint32_t tam = static_cast<uint32_t>(std::min<uint64_t>(
-          std::max<uint64_t>(nueva, doble - doble % trozo), UINT32_MAX - UINT32_MAX % trozo));
-      // A grown block is not cleared: only the items copied and those appended are read.
-      auto bloque = std::make_unique_for_overwrite<T[]>(tam);
-      std::copy(datos_.get(), datos_.get() + reservados_, bloque.get());
-      datos_ = std::move(bloque);
-      reservados_ = tam;
-    }
+    if (nueva > reservados_) mover(siguiente(reservados_));
     ++bloques_;
   }
 

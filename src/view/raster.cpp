@@ -139,31 +139,36 @@ void Raster::trazar(Pixel a, Pixel b, Recorte r, Color c) {
   uint32_t* base = pixeles_.data();
   const long ancho = tamano_.ancho;
   const uint32_t color = rgb(c);
-  // A line with both ends in the part stays in it: no pixel needs looking at twice.
+  // A line with both ends in the part stays in it: no pixel needs looking at twice, and the
+  // next pixel is a step along the picture's rows or columns.
   const bool dentro = std::min(a.x, b.x) >= r.x0 && std::max(a.x, b.x) < r.x1 &&
                       std::min(a.y, b.y) >= r.y0 && std::max(a.y, b.y) < r.y1;
-  const long paso = enx ? sx : sy * ancho, pasomenor = enx ? sy * ancho : sx;
-  uint32_t* q =
-      dentro ? base + (a.y + sy * (enx ? menor : kmin)) * ancho + (a.x + sx * (enx ? kmin : menor))
-             : nullptr;
-  for (long k = kmin; k < kmax; ++k) {
-    if (dentro) {
+  if (dentro) {
+    const long paso = enx ? sx : sy * ancho, pasomenor = enx ? sy * ancho : sx;
+    long o = long{a.y} * ancho + a.x;
+    for (long k = 0; k < largo; ++k) {
       if (modo_ == ModoPluma::copia)
-        *q = opaco | color;
+        base[o] = opaco | color;
       else
-        combinar(q, color, modo_);
-      q += paso;
-    } else {
-      const long px = enx ? a.x + sx * k : a.x + sx * menor;
-      const long py = enx ? a.y + sy * menor : a.y + sy * k;
-      if (px >= r.x0 && py >= r.y0 && px < r.x1 && py < r.y1)
-        combinar(base + py * ancho + px, color, modo_);
+        combinar(base + o, color, modo_);
+      o += paso;
+      resto += 2 * corto;
+      if (resto >= 2 * largo) {
+        resto -= 2 * largo;
+        o += pasomenor;
+      }
     }
+    return;
+  }
+  for (long k = kmin; k < kmax; ++k) {
+    const long px = enx ? a.x + sx * k : a.x + sx * menor;
+    const long py = enx ? a.y + sy * menor : a.y + sy * k;
+    if (px >= r.x0 && py >= r.y0 && px < r.x1 && py < r.y1)
+      combinar(base + py * ancho + px, color, modo_);
     resto += 2 * corto;
     if (resto >= 2 * largo) {
       resto -= 2 * largo;
       ++menor;
-      q += pasomenor;
     }
   }
 }
