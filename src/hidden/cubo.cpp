@@ -3,6 +3,8 @@
 
 #include "hidden/sombreado.h"
 
+#include <tbb/parallel_for.h>
+
 namespace vorlan {
 
 void CaraCubo::reiniciar() {
@@ -59,17 +61,26 @@ constexpr std::array<size_t, 6> orden{1, 2, 3, 4, 0, 5};
 void construircubo(CuboVistas& cubo, const Modelo& modelo, const Arbol& arbol) {
   const auto [lo, hi] = limitescubo(cubo.cajamin, cubo.cajamax);
   auto& c = cubo.cubovistas;
-  for (CaraCubo& cara : c) cara.proyeccion.fijarfin(0);
-  const ListaReales& p = modelo.puntos();
-  for (uint32_t o = 0; o + 2 < p.cuenta(); o += 3) {
-    const Punto3 q = modelo.punto(o);
-    agregar(c[1].proyeccion, {q.x, q.y, hi.z});
-    agregar(c[2].proyeccion, {lo.x, q.y, q.z});
-    agregar(c[3].proyeccion, {q.x, q.y, lo.z});
-    agregar(c[4].proyeccion, {hi.x, q.y, q.z});
-    agregar(c[0].proyeccion, {q.x, hi.y, q.z});
-    agregar(c[5].proyeccion, {q.x, lo.y, q.z});
+  // Each point flattened onto each face, side by side.
+  const uint32_t n = modelo.puntos().cuenta() / 3;
+  std::array<float*, 6> destino;
+  for (size_t i = 0; i < 6; ++i) {
+    c[i].proyeccion.fijarfin(0);
+    destino[i] = c[i].proyeccion.ampliar(3 * n);
   }
+  tbb::parallel_for(tbb::blocked_range<uint32_t>(0, n, 4096),
+                    [&](const tbb::blocked_range<uint32_t>& r) {
+                      for (uint32_t k = r.begin(); k < r.end(); ++k) {
+                        const Punto3 q = modelo.punto(3 * k);
+                        const Punto3 en[6] = {{q.x, hi.y, q.z}, {q.x, q.y, hi.z}, {lo.x, q.y, q.z},
+                                              {q.x, q.y, lo.z}, {hi.x, q.y, q.z}, {q.x, lo.y, q.z}};
+                        for (size_t i = 0; i < 6; ++i) {
+                          destino[i][3 * k] = en[i].x;
+                          destino[i][3 * k + 1] = en[i].y;
+                          destino[i][3 * k + 2] = en[i].z;
+                        }
+                      }
+                    });
   c[0].esquinas = {
       {{hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}, {lo.x, hi.y, hi.z}}};
   c[1].esquinas = {
@@ -82,7 +93,29 @@ void construircubo(CuboVistas& cubo, const Modelo& modelo, const Arbol& arbol) {
       {{hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {hi.x, lo.y, hi.z}}};
   c[5].esquinas = {
       {{hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}, {lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}}};
-  for (size_t i : orden) ordenarcaras(c[i], modelo, arbol.raiz());
+  // The six orders side by side, each over the tree laid out flat.
+  const PlanoArbol& plano = arbol.plano(modelo);
+  tbb::parallel_for(size_t{0}, size_t{6}, [&](size_t i) { ordenarcaras(c[i], modelo, plano); });
+}
+
+void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const PlanoArbol& plano) {
+  const float dx = static_cast<float>(cara.direccion[0]);
+  const float dy = static_cast<float>(cara.direccion[1]);
+  const float dz = static_cast<float>(cara.direccion[2]);
+  const std::vector<NodoPlano>& nodos = plano.nodos;
+  std::vector<uint8_t> ve(nodos.size());
+  tbb::parallel_for(tbb::blocked_range<size_t>(0, nodos.size(), 4096),
+                    [&](const tbb::blocked_range<size_t>& r) {
+                      for (size_t i = r.begin(); i < r.end(); ++i) {
+                        const Punto3 n = puntoen(modelo.normales(), nodos[i].normal);
+                        ve[i] = dx * n.x + dy * n.y + dz * n.z < 0;
+                      }
+                    });
+  EspacioOrden espacio;
+  std::vector<uint32_t> orden;
+  ordenararbol(plano, ve, espacio, orden);
+  cara.visibles.resize(orden.size());
+  for (size_t k = 0; k < orden.size(); ++k) cara.visibles[k] = nodos[orden[k]].cara;
 }
 
 void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const NodoArbol* nodo) {

@@ -52,6 +52,8 @@ void fijarcaja(CuboVistas& cubo, const Caja& caja);
 void construircubo(CuboVistas& cubo, const Modelo& modelo, const Arbol& arbol);
 // Fills the cube face's visibles from the tree below `nodo` (which may be null).
 void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const NodoArbol* nodo);
+// The same from a whole tree laid out flat, walked on every core.
+void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const PlanoArbol& plano);
 // The cube's points and corners into view space; nothing while the cube is hidden.
 void transformarcubo(CuboVistas& cubo, const Matriz& matriz);
 

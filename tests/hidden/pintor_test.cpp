@@ -85,6 +85,22 @@ void escenaliteral(const CuboVistas& cubo, const Arbol& arbol, const Modelo& m, 
   caracuboliteral(c[lejana == 1 ? 3 : 1], m, v, mapa);
 }
 
+// The faces a cube face lists, by the same walk with its direction for the viewer's.
+void visiblesliteral(const NodoArbol* n, const Modelo& m, const CaraCubo& c,
+                     std::vector<uint32_t>& r) {
+  if (!n) return;
+  const Punto3 v = m.normalde(n->cara);
+  const float d[3] = {float(c.direccion[0]), float(c.direccion[1]), float(c.direccion[2])};
+  if (d[0] * v.x + d[1] * v.y + d[2] * v.z < 0) {
+    visiblesliteral(n->detras, m, c, r);
+    r.push_back(n->cara);
+    visiblesliteral(n->delante, m, c, r);
+  } else {
+    visiblesliteral(n->delante, m, c, r);
+    visiblesliteral(n->detras, m, c, r);
+  }
+}
+
 struct CasoPintor {
   std::string nombre;
   void (*hacer)(Modelo&);
@@ -100,8 +116,8 @@ class Pintor : public ::testing::TestWithParam<CasoPintor> {};
 
 // Guards the frame painted in parts side by side, walked flat and worked out on every core:
 // pixel for pixel the picture of the literal walk, shaded and hidden-line, with and without
-// the view cube, turned several ways. On a failure the pictures go to pintor_<case>.png
-// (the literal walk's) and pintor_<case>.out.png.
+// the view cube (whose faces list what the literal walk lists), turned several ways. On a failure
+// the pictures go to pintor_<case>.png (the literal walk's) and pintor_<case>.out.png.
 TEST_P(Pintor, ComoLaPinturaLiteral) {
   const CasoPintor& c = GetParam();
   std::unique_ptr<tbb::global_control> hilos;
@@ -115,6 +131,11 @@ TEST_P(Pintor, ComoLaPinturaLiteral) {
   CuboVistas cubo;
   calcularcaja(cubo, m);
   construircubo(cubo, m, arbol);
+  for (const CaraCubo& cara : cubo.cubovistas) {
+    std::vector<uint32_t> esperadas;
+    visiblesliteral(arbol.raiz(), m, cara, esperadas);
+    ASSERT_EQ(cara.visibles, esperadas);
+  }
   Vista v;
   identidad(v.matrizvista);
   v.anchoimagen = c.tamano.ancho;
