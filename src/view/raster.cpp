@@ -89,6 +89,10 @@ void Raster::lineaA(int x, int y) {
   trazar(a, posicion_, todo(), pluma_);
 }
 
+bool Raster::toca(const Recorte& a, const Recorte& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
 Raster::Recorte Raster::todo() const {
   return {0, tamano_.ancho, 0, tamano_.alto};
 }
@@ -355,21 +359,26 @@ void Raster::pintarentrozos(const ListaPoligonos& lista) {
              std::min(a.y0, marcos_[i].y0), std::max(a.y1, marcos_[i].y1)};
     alcances_[j] = a;
   });
-  auto toca = [](const Recorte& a, const Recorte& b) {
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-  };
+  // One part to a task, so that threads that finish early take over the rest.
+  tbb::parallel_for(
+      tbb::blocked_range<size_t>(0, cachos_.size(), 1),
+      [&](const tbb::blocked_range<size_t>& partes) {
+        for (size_t k = partes.begin(); k < partes.end(); ++k) pintarparte(lista, k);
+      },
+      tbb::simple_partitioner());
+}
 
-  tbb::parallel_for(size_t{0}, cachos_.size(), [&](size_t k) {
-    const Recorte r = cachos_[k].recorte;
-    std::vector<double>& cortes = cortescachos_[k];
-    for (size_t j = 0; j < tiras; ++j) {
-      if (!toca(alcances_[j], r)) continue;
-      for (size_t i = j * tira; i < std::min(n, (j + 1) * tira); ++i)
-        if (toca(marcos_[i], r))
-          pintarpoligono(lista.puntosde(todos[i]), r, colores_[i].first, colores_[i].second,
-                         cortes);
-    }
-  });
+void Raster::pintarparte(const ListaPoligonos& lista, size_t k) {
+  const std::vector<ListaPoligonos::Poligono>& todos = lista.poligonos;
+  const size_t n = todos.size();
+  const Recorte r = cachos_[k].recorte;
+  std::vector<double>& cortes = cortescachos_[k];
+  for (size_t j = 0; j < alcances_.size(); ++j) {
+    if (!toca(alcances_[j], r)) continue;
+    for (size_t i = j * tira; i < std::min(n, (j + 1) * tira); ++i)
+      if (toca(marcos_[i], r))
+        pintarpoligono(lista.puntosde(todos[i]), r, colores_[i].first, colores_[i].second, cortes);
+  }
 }
 
 void Raster::polilinea(std::span<const Pixel> puntos) {

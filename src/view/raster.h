@@ -50,6 +50,7 @@ class Raster final : public Lienzo {
     int x0, x1, y0, y1;
   };
   Recorte todo() const;
+  static bool toca(const Recorte& a, const Recorte& b);
   // What follows sets only the pixels in the part `r`, as painting the whole sets them there.
   // The inside of a polygon by the even-odd rule: the pixels whose centres it holds.
   void rellenar(std::span<const Pixel> puntos, Recorte r, Color c, std::vector<double>& cortes);
@@ -60,6 +61,8 @@ class Raster final : public Lienzo {
                       std::vector<double>& cortes);
   // The batch's polygons, parts of the picture side by side.
   void pintarentrozos(const ListaPoligonos& lista);
+  // The polygons that reach the k-th part, in it.
+  void pintarparte(const ListaPoligonos& lista, size_t k);
 
   Tamano tamano_;
   std::vector<uint32_t> pixeles_;
