@@ -13,7 +13,10 @@ TFormplano::TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> ref
            {"Punto origen", "Dirección positiva del eje X", "Dirección positiva del eje Y"},
            {QPoint(72, 16), QPoint(8, 40), QPoint(8, 64)},
            "¿Punto origen?",
-           preguntasplano,
-           &Nucleo::PlanoAceptar}) {}
+           preguntasplano}) {}
+
+bool TFormplano::aceptar(const std::array<std::string, 9>& textos) {
+  return nucleo_.PlanoAceptar(textos);
+}
 
 }  // namespace vorlan

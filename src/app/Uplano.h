@@ -10,6 +10,9 @@ class TFormplano : public VentanaPuntos {
   Q_OBJECT
  public:
   TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar, Ejecutar ejecutar);
+
+ protected:
+  bool aceptar(const std::array<std::string, 9>& textos) override;
 };
 
 }  // namespace vorlan

@@ -13,7 +13,10 @@ TFormplanocorte::TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<v
                      // The short titles end where the drawing plane's first one does.
                      {QPoint(96, 16), QPoint(96, 40), QPoint(96, 64)},
                      "¿Punto 1?",
-                     preguntascorte,
-                     &Nucleo::CorteAceptar}) {}
+                     preguntascorte}) {}
+
+bool TFormplanocorte::aceptar(const std::array<std::string, 9>& textos) {
+  return nucleo_.CorteAceptar(textos);
+}
 
 }  // namespace vorlan

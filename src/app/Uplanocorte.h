@@ -11,6 +11,9 @@ class TFormplanocorte : public VentanaPuntos {
  public:
   TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
                   Ejecutar ejecutar);
+
+ protected:
+  bool aceptar(const std::array<std::string, 9>& textos) override;
 };
 
 }  // namespace vorlan

@@ -29,7 +29,6 @@ VentanaPuntos::VentanaPuntos(QWidget* padre, Nucleo& nucleo, std::function<void(
                              Ejecutar ejecutar, const DisenoPuntos& diseno)
     : VentanaHerramienta(padre, nucleo, diseno.modo, std::move(reflejar)),
       ejecutar_(std::move(ejecutar)),
-      aceptar_(diseno.aceptar),
       ciclo_(*this, diseno.preguntas) {
   prepararventana(*this, diseno.nombre, diseno.titulo, 425, 140, true);
   crearcontroles(diseno);
@@ -94,7 +93,7 @@ void VentanaPuntos::BaceptarClick() {
   std::array<std::string, 9> textos;
   for (size_t i = 0; i < textos.size(); ++i) textos[i] = campos[i / 3][i % 3]->text().toStdString();
   ejecutar_([&] {
-    if ((nucleo_.*aceptar_)(textos)) accept();
+    if (aceptar(textos)) accept();
   });
 }
 

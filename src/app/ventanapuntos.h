@@ -1,6 +1,7 @@
 // The dialogs that take three points, typed or picked on the main view: their controls.
 #pragma once
 
+#include <QPoint>
 #include <array>
 #include <functional>
 #include <string>
@@ -24,8 +25,6 @@ struct DisenoPuntos {
   std::array<QPoint, 3> sitiosfilas;
   const char* preguntainicial;  // the question label until the first question
   Preguntas preguntas;
-  // The scene's accept of the nine texts: true when the dialog is to close.
-  bool (Nucleo::*aceptar)(const std::array<std::string, 9>& textos);
 };
 
 // Three rows of x, y, z edit boxes, each with its box "En la pantalla", the question of
@@ -55,6 +54,9 @@ class VentanaPuntos : public VentanaHerramienta, private CamposPuntos {
  protected:
   void FormShow() override;
   void FormClose() override;
+  // The scene's accept of the nine texts, x, y, z row by row: true when the dialog is to
+  // close.
+  virtual bool aceptar(const std::array<std::string, 9>& textos) = 0;
 
  private:
   void crearcontroles(const DisenoPuntos& diseno);
@@ -67,7 +69,6 @@ class VentanaPuntos : public VentanaHerramienta, private CamposPuntos {
   void mostrarpregunta(std::string_view texto) override;
 
   Ejecutar ejecutar_;
-  bool (Nucleo::*aceptar_)(const std::array<std::string, 9>& textos);
   CicloPuntos ciclo_;
 };
 
