@@ -86,8 +86,9 @@ TForm1::~TForm1() = default;
 void TForm1::crearsecundarias() {
   Formvistas = new TFormvistas(this, nucleo_);
   auto reflejo = [this] { reflejar(); };
-  Formplano = new TFormplano(this, nucleo_, reflejo);
-  Formplanocorte = new TFormplanocorte(this, nucleo_, reflejo);
+  auto ejecutor = [this](const std::function<void()>& comando) { ejecutar(comando); };
+  Formplano = new TFormplano(this, nucleo_, reflejo, ejecutor);
+  Formplanocorte = new TFormplanocorte(this, nucleo_, reflejo, ejecutor);
   Formcilindro = new TFormcilindro(this, nucleo_, reflejo);
   Formcono = new TFormcono(this, nucleo_, reflejo);
   FormAcerca = new TFormAcerca(this);
@@ -298,6 +299,12 @@ void TForm1::conectar() {
   connect(PlanodeCorte1, &QAction::triggered, this, [this] { Formplanocorte->show(); });
   connect(TBcilindro, &QAction::triggered, this, [this] { Formcilindro->show(); });
   connect(TBcono, &QAction::triggered, this, [this] { Formcono->show(); });
+
+  // The section view.
+  connect(Botoncortar, &QPushButton::clicked, this,
+          [this] { ejecutar([&] { nucleo_.BotoncortarClick(); }); });
+  connect(ChBligar, &QCheckBox::toggled, this,
+          [this](bool marcado) { nucleo_.ChBligarClick(marcado); });
 }
 
 void TForm1::conectarraton() {
@@ -414,8 +421,16 @@ void TForm1::mostrarcaja(const std::array<std::string, 6>& textos) {
   for (size_t i = 0; i < 6; ++i) Edits[i]->setText(qtexto(textos[i]));
 }
 
-void TForm1::ponerpunto(Modo, Punto3) {
-  // The point dialogs are shown, but none of them asks for points yet.
+void TForm1::ponerpunto(Modo modo, Punto3 p) {
+  switch (modo) {
+    case Modo::planodibujo:
+      return Formplano->ponerpunto(p);
+    case Modo::planocorte:
+      return Formplanocorte->ponerpunto(p);
+    default:
+      // The cylinder and cone dialogs do not ask for points yet.
+      return;
+  }
 }
 
 Tamano TForm1::tamanoimagen1() const {

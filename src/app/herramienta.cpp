@@ -26,7 +26,10 @@ VentanaHerramienta::VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo
 void VentanaHerramienta::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   // A window the system shows again (after the main window was minimised) was never closed.
-  if (e->spontaneous()) return;
+  if (!e->spontaneous()) FormShow();
+}
+
+void VentanaHerramienta::FormShow() {
   nucleo_.mostrardialogo(estado_, modo_);
   reflejar_();
 }

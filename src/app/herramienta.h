@@ -25,7 +25,9 @@ class VentanaHerramienta : public QDialog {
   VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo, std::function<void()> reflejar);
 
  protected:
-  void showEvent(QShowEvent* e) override;  // FormShow
+  void showEvent(QShowEvent* e) override;
+  // FormShow: each time the dialog is shown.
+  virtual void FormShow();
   // FormClose: after Aceptar, Cancelar or the close box alike.
   virtual void FormClose();
 

@@ -22,6 +22,7 @@ void Nucleo::dibujar2() {
   v.altoimagen = t.alto;
   Lienzo& mapa = imagenes.mapa();
   mapa.redimensionar(t);
+  if (escena.ligar) dibujarcorte();
 
   mapa.modopluma(ModoPluma::copia);
   mapa.colorpluma(escena.colorfondo);

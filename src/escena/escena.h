@@ -9,6 +9,7 @@
 #include "hidden/cubo.h"
 #include "model/modelo.h"
 #include "model/punto3.h"
+#include "section/corte.h"
 #include "tools/modo.h"
 #include "tools/plano.h"
 #include "tools/raton.h"
@@ -48,6 +49,10 @@ struct Escena {
   bool sombrear = false;            // "Sombrear" is down
   Color colorfondo{240, 240, 240};  // the system's button-face colour
   char separador = '.';             // the system's decimal separator
+
+  // The section view.
+  PlanoCorte corte;    // the cutting plane, in view coordinates
+  bool ligar = false;  // "Ligar al dibujo" is ticked: every repaint cuts first
 };
 
 }  // namespace vorlan

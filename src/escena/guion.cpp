@@ -76,6 +76,21 @@ void vector(Contexto& c, const Argumentos& a) {
   c.nucleo.BotonvisionClick(*punto(a[0]));
 }
 
+// The nine texts of a three-point dialog, point by point.
+std::array<std::string, 9> trespuntos(const Argumentos& a) {
+  std::array<std::string, 9> t;
+  for (size_t i = 0; i < t.size(); ++i) t[i] = (*punto(a[i / 3]))[i % 3];
+  return t;
+}
+
+void plano(Contexto& c, const Argumentos& a) {
+  c.nucleo.PlanoAceptar(trespuntos(a));
+}
+
+void corte(Contexto& c, const Argumentos& a) {
+  c.nucleo.CorteAceptar(trespuntos(a));
+}
+
 std::optional<std::string> comprobargirar(const Argumentos& a) {
   if (a.size() != 2 || !entero(a[0]) || !entero(a[1])) return "takes two whole numbers dx dy";
   return std::nullopt;
@@ -145,6 +160,16 @@ const Comando comandos[] = {
      [](Contexto& c, const Argumentos& a) { c.nucleo.GuardarArchivo(a[0]); }, true},
     {"cubo", "cubo si|no", "the views dialog accepted with its box ticked or not", siono,
      [](Contexto& c, const Argumentos& a) { c.nucleo.VistasAceptar(a[0] == "si"); }},
+    {"plano", "plano x,y,z x,y,z x,y,z",
+     "\"Aceptar\" of \"Cambiar plano\": origin, point on +X, point on +Y",
+     [](const Argumentos& a) { return puntos(a, 3); }, plano},
+    {"corte", "corte x,y,z x,y,z x,y,z",
+     "\"Aceptar\" of \"Establecer plano de corte\", in view coordinates",
+     [](const Argumentos& a) { return puntos(a, 3); }, corte},
+    {"cortar", "cortar", "\"Cortar\"", ninguno,
+     [](Contexto& c, const Argumentos&) { c.nucleo.BotoncortarClick(); }},
+    {"ligar", "ligar si|no", "\"Ligar al dibujo\" ticked or cleared", siono,
+     [](Contexto& c, const Argumentos& a) { c.nucleo.ChBligarClick(a[0] == "si"); }},
 };
 
 const Comando* buscar(std::string_view nombre) {

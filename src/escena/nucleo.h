@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -81,6 +82,24 @@ class Nucleo : private EntornoRaton {
   // the mode it found.
   void cerrardialogo(const DialogoHerramienta& dialogo);
 
+  // --- Drawing and cutting planes (comandos_planos.cpp)
+  // "Aceptar" of the drawing-plane dialog with its nine texts, x, y, z of the origin, of
+  // the point on the X direction and of the point on the Y direction: the new plane, its
+  // marker drawn over the shown picture. False, after a message and with nothing changed,
+  // when a text is empty or the points span no plane: the dialog then stays open.
+  bool PlanoAceptar(const std::array<std::string, 9>& textos);
+  // "Aceptar" of the cutting-plane dialog with the view coordinates of its three points,
+  // as PlanoAceptar: the new cutting plane, and the section by it drawn.
+  bool CorteAceptar(const std::array<std::string, 9>& textos);
+  // "Cortar".
+  void BotoncortarClick();
+  // "Ligar al dibujo" ticked or cleared: from the next repaint on, each repaint cuts
+  // first. Nothing is drawn now.
+  void ChBligarClick(bool marcado);
+  // The section by the cutting plane into Image2, repainted at once. It does not
+  // re-project: the view's points are as the last transformar left them.
+  void dibujarcorte();
+
   // --- The steps that keep the records consistent (consistencia.cpp)
   // Faces just made (in this order) go into the tree; the view cube, which no longer
   // shows the model, goes off; the scene is re-projected and repainted.
@@ -95,6 +114,9 @@ class Nucleo : private EntornoRaton {
  private:
   ContextoRaton contextoraton();
   void cerrarcara();
+  // The three points of a three-point dialog's texts, all converted before any use; a
+  // message and nothing when a text is empty.
+  std::optional<std::array<Punto3, 3>> trespuntos(const std::array<std::string, 9>& textos);
   // Empties the model and every record that refers into it.
   void soltarmodelo(Modelo&& nuevo, Arbol&& arbol);
   // EntornoRaton

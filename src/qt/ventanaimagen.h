@@ -17,6 +17,9 @@ class VentanaImagen final : public Ventana, private Imagenes {
   // What the last repaint (or New) painted off screen.
   const Raster& imagenmapa() const { return mapa_; }
   void fijartamano(Tamano t) { tamano_ = t; }
+  // The section view's picture, as the last section drawn left it (white before).
+  const Raster& imagencorte() const { return imagen2_; }
+  void fijartamanocorte(Tamano t) { imagen2_.redimensionar(t); }
 
   DialogosGrabados grabados;
 

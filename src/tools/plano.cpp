@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "view/trespuntos.h"
+
 namespace vorlan {
 
 namespace {
@@ -58,6 +60,18 @@ void colocarmarca(PlanoDibujo& plano, Punto3 origen) {
                            static_cast<float>(o.y + b.x * ex.y + b.y * ey.y + b.z * en.y),
                            static_cast<float>(o.z + b.x * ex.z + b.y * ey.z + b.z * en.z)};
   }
+}
+
+bool cambiarplano(PlanoDibujo& plano, Punto3 origen, Punto3 puntox, Punto3 puntoy) {
+  const std::optional<NormalTres> n = normaldetres(origen, puntox, puntoy);
+  if (!n) return false;
+  const float constante = static_cast<float>(punto(doble(n->cruz), doble(puntox)) / n->largo);
+  if (!std::isfinite(constante)) return false;
+  plano.normalplano = n->unitaria();
+  plano.constanteplano = constante;
+  plano.origenplano = origen;
+  colocarmarca(plano, origen);
+  return true;
 }
 
 void transformarmarca(PlanoDibujo& plano, const Matriz& matrizvista) {

@@ -138,6 +138,57 @@ TEST_F(CliTest, RenderPintaLaVistaPrincipal) {
   EXPECT_EQ(QImage(QString::fromStdString(png.string())).size(), QSize(300, 349));
 }
 
+// A cube of side 20 around the origin: cut by the start-up plane, the square at ±10
+// around the centre (163, 174) of the section view.
+const std::string cubo20 =
+    "v -10 -10 -10\nv 10 -10 -10\nv 10 10 -10\nv -10 10 -10\n"
+    "v -10 -10 10\nv 10 -10 10\nv 10 10 10\nv -10 10 10\n"
+    "f 1 4 3 2\nf 5 6 7 8\nf 1 2 6 5\nf 2 3 7 6\nf 3 4 8 7\nf 4 1 5 8\n";
+
+TEST_F(CliTest, RenderCortaConElPlanoDadoOElInicial) {
+  const fs::path entrada = escribir("cubo.obj", cubo20), png = carpeta / "vista.png",
+                 corte = carpeta / "corte.png";
+  const QColor lima(0, 255, 0);
+  auto imagen = [&] { return QImage(QString::fromStdString(corte.string())); };
+  ASSERT_EQ(correr("render '" + entrada.string() + "' '" + png.string() + "' --corte '" +
+                   corte.string() + "'")
+                .codigo,
+            0);
+  ASSERT_EQ(imagen().size(), QSize(327, 349));
+  EXPECT_EQ(imagen().pixelColor(153, 174), lima);
+  EXPECT_EQ(imagen().pixelColor(173, 170), lima);
+  EXPECT_NE(imagen().pixelColor(163, 174), lima);
+  // The plane x = 5 of the view cuts the cube along a segment seen edge-on.
+  const Salida s =
+      correr("render '" + entrada.string() + "' '" + png.string() + "' --corte '" + corte.string() +
+             "' --plano-corte 5,0,0,5,1,0,5,0,1 --tamano-corte 60x50");
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  ASSERT_EQ(imagen().size(), QSize(60, 50));
+  for (int y = 15; y < 35; ++y) EXPECT_EQ(imagen().pixelColor(35, y), lima) << y;
+  EXPECT_NE(imagen().pixelColor(20, 25), lima);
+  EXPECT_EQ(QImage(QString::fromStdString(png.string())).size(), QSize(300, 349));
+}
+
+TEST_F(CliTest, GuionEscribeElCorteComoLoDejo) {
+  const fs::path corte = carpeta / "corte.png";
+  const fs::path guion =
+      escribir("corte.guion",
+               "cara -10,0,-10 10,0,-10 10,0,10 -10,0,10\nvector 0,0,1\nligar si\nvector 0,1,0\n");
+  const Salida s = correr("guion '" + guion.string() + "' --corte '" + corte.string() + "'");
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  // Seen from above, the square lies in the screen-parallel plane: its whole outline.
+  const QImage imagen(QString::fromStdString(corte.string()));
+  EXPECT_EQ(imagen.pixelColor(153, 174), QColor(0, 255, 0));
+  EXPECT_EQ(imagen.pixelColor(163, 164), QColor(0, 255, 0));
+  // Without a section drawn the picture is as the window starts it.
+  const fs::path vacio = escribir("vacio.guion", "linea 0,0,0 1,1,1\n");
+  ASSERT_EQ(
+      correr("guion '" + vacio.string() + "' --corte '" + corte.string() + "' --tamano-corte 20x10")
+          .codigo,
+      0);
+  EXPECT_EQ(QImage(QString::fromStdString(corte.string())).size(), QSize(20, 10));
+}
+
 TEST_F(CliTest, ArgumentosMalosDanUnaLineaYCodigo2) {
   const std::string entrada = "'" + escribir("cubo.obj", cubo).string() + "'";
   const std::string png = "'" + (carpeta / "x.png").string() + "'";
@@ -147,8 +198,12 @@ TEST_F(CliTest, ArgumentosMalosDanUnaLineaYCodigo2) {
         "render " + entrada + " " + png + " --vector 1,2",
         "render " + entrada + " " + png + " --vector 0,0,0",
         "render " + entrada + " " + png + " --vector a,0,1",
-        "render " + entrada + " " + png + " --otra",
-        "render " + entrada + " " + png + " --tamano"}) {
+        "render " + entrada + " " + png + " --otra", "render " + entrada + " " + png + " --tamano",
+        "render " + entrada + " " + png + " --tamano-corte 0x5",
+        "render " + entrada + " " + png + " --plano-corte 1,2,3",
+        "render " + entrada + " " + png + " --plano-corte 0,0,0,1,1,1,2,2,2",
+        "render " + entrada + " " + png + " --plano-corte 0,0,0,1,0,0,0,1,",
+        "guion " + entrada + " --plano-corte 0,0,0,1,0,0,0,1,0"}) {
     const Salida s = correr(args);
     EXPECT_EQ(s.codigo, 2) << args;
     EXPECT_EQ(std::count(s.errores.begin(), s.errores.end(), '\n'), 1) << args << ": " << s.errores;

@@ -47,6 +47,10 @@ TEST(Guion, UnaLineaMalFormadaDaSuNumero) {
       {"nuevo ya", 1, "nuevo takes nothing"},
       {"abrir", 1, "abrir takes a file name"},
       {"cubo quizas", 1, "cubo takes si or no"},
+      {"plano 0,0,0 1,0,0", 1, "plano takes 3 point(s) x,y,z"},
+      {"corte 0,0,0 1,0,0 0,1", 1, "corte not a point x,y,z: '0,1'"},
+      {"cortar 1", 1, "cortar takes nothing"},
+      {"ligar", 1, "ligar takes si or no"},
   };
   for (const auto& c : casos) {
     auto r = leerguion(c.texto);
@@ -113,6 +117,9 @@ TEST_F(GuionTest, UnaOrdenRechazadaParaElGuionConElMensajeDelPrograma) {
       {"linea 0,0,0 1,x,1", 1, "'x' is not a valid floating point value", FalloGuion::rechazado},
       {"abrir /no/existe.obj", 1, "No se puede abrir el archivo", FalloGuion::rechazado},
       {"modo 2\ngirar 1 1", 2, "girar needs a rotation mode (modo 0 or 1)", FalloGuion::malformado},
+      {"plano 0,0,0 1,1,1 2,2,2", 1, "Los tres puntos no definen un plano", FalloGuion::rechazado},
+      {"corte 0,0,0 1,0,0 0,1,z", 1, "'z' is not a valid floating point value",
+       FalloGuion::rechazado},
   };
   for (const auto& c : casos) {
     const std::optional<FalloGuion> f = correr(c.texto);
@@ -121,6 +128,26 @@ TEST_F(GuionTest, UnaOrdenRechazadaParaElGuionConElMensajeDelPrograma) {
     EXPECT_EQ(f->mensaje, c.mensaje);
     EXPECT_EQ(f->codigo, c.codigo);
   }
+}
+
+TEST_F(GuionTest, LosPlanosYElCorteSonLosDeLosDialogosYLosBotones) {
+  EXPECT_FALSE(
+      correr("cara -10,0,-10 10,0,-10 10,0,10 -10,0,10\n"
+             "vector 0,0,1\n"
+             "plano 0,0,10 10,0,10 0,10,10\n"
+             "corte 0,0,300 0,10,300 10,0,300\n"
+             "cortar\n"
+             "ligar si\n"
+             "vector 0,0,1\n"
+             "ligar no\n"
+             "vector 0,0,1\n"));
+  const Escena& e = nucleo.escena;
+  EXPECT_EQ(e.plano.normalplano, (Punto3{0, 0, 1}));
+  EXPECT_EQ(e.plano.constanteplano, 10);
+  EXPECT_EQ(e.corte.normalcorte, (Punto3{0, 0, -1}));
+  EXPECT_FALSE(e.ligar);
+  // Drawn by the accept, by "Cortar" and by the one repaint while tied.
+  EXPECT_EQ(ventana.grabadas().repintados2, 3);
 }
 
 TEST_F(GuionTest, LaOrdenQueFallaEsLaUltimaQueCorre) {

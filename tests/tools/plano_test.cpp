@@ -78,6 +78,57 @@ TEST(Marca, SeColocaEnElOrigenSegunLosEjesDeLaNormal) {
   EXPECT_EQ(plano.marcaplano[4], (Punto3{5, 16, -23}));
 }
 
+TEST(CambiarPlano, TresPuntosDanNormalConstanteOrigenYMarca) {
+  const struct {
+    Punto3 origen, puntox, puntoy, normal;
+    float constante;
+  } casos[] = {
+      // The opposite of the start-up normal; the arrows along +X and +Y.
+      {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0},
+      {{0, 0, 10}, {10, 0, 10}, {0, 10, 10}, {0, 0, 1}, 10},
+      // X and Y swapped: the same plane, the normal reversed.
+      {{0, 0, 10}, {0, 10, 10}, {10, 0, 10}, {0, 0, -1}, -10},
+      // The directions need not be square to each other.
+      {{0, 5, 0}, {3, 5, 0}, {1, 5, 4}, {0, -1, 0}, -5},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.constante << " " << c.normal.y);
+    PlanoDibujo plano;
+    ASSERT_TRUE(cambiarplano(plano, c.origen, c.puntox, c.puntoy));
+    EXPECT_EQ(plano.normalplano, c.normal);
+    EXPECT_EQ(plano.constanteplano, c.constante);
+    EXPECT_EQ(plano.origenplano, c.origen);
+    const Triedro t = ejesdelplano(plano);
+    EXPECT_EQ(plano.marcaplano[3], c.origen);
+    cerca(plano.marcaplano[5],
+          {c.origen.x + 40 * t.ejex.x, c.origen.y + 40 * t.ejex.y, c.origen.z + 40 * t.ejex.z});
+    EXPECT_EQ(plano.marcavista, marcabase) << "the marker is not transformed here";
+  }
+  PlanoDibujo plano;
+  ASSERT_TRUE(cambiarplano(plano, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+  EXPECT_EQ(plano.marcaplano[5], (Punto3{40, 0, 0}));
+  EXPECT_EQ(plano.marcaplano[1], (Punto3{0, 40, 0}));
+}
+
+TEST(CambiarPlano, TresPuntosSinPlanoLoDejanComoEstaba) {
+  const struct {
+    Punto3 origen, puntox, puntoy;
+  } casos[] = {
+      {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}},
+      {{1, 2, 3}, {1, 2, 3}, {0, 1, 0}},
+      {{0, 0, 0}, {3e30f, 0, 0}, {0, 3e30f, 0}},
+      // A plane far from the origin whose constant overflows a float.
+      {{3e38f, 3e38f, 0}, {3e38f, 3e38f, 1}, {3e38f - 1e32f, 3e38f + 1e32f, 0}},
+  };
+  for (const auto& c : casos) {
+    PlanoDibujo plano;
+    EXPECT_FALSE(cambiarplano(plano, c.origen, c.puntox, c.puntoy)) << c.puntox.x;
+    EXPECT_EQ(plano.normalplano, (Punto3{0, 0, -1}));
+    EXPECT_EQ(plano.constanteplano, 0);
+    EXPECT_EQ(plano.marcaplano, marcabase);
+  }
+}
+
 TEST(Marca, SeDibujaEnAzulConUnaPolilineaDeNuevePuntos) {
   PlanoDibujo plano;
   Matriz m;
