@@ -1,9 +1,9 @@
 // The main window's own commands on the core: Linea, New, the view vector, repainting.
 #include <gtest/gtest.h>
 
+#include "escena/nucleo.h"
 #include "model/numeros.h"
 #include "support/ventanafalsa.h"
-#include "escena/nucleo.h"
 
 namespace vorlan {
 namespace {
