@@ -86,10 +86,11 @@ TForm1::~TForm1() = default;
 void TForm1::crearsecundarias() {
   Formvistas = new TFormvistas(this, nucleo_);
   auto reflejo = [this] { reflejar(); };
+  auto ejecucion = [this](const std::function<void()>& comando) { ejecutar(comando); };
   Formplano = new TFormplano(this, nucleo_, reflejo);
   Formplanocorte = new TFormplanocorte(this, nucleo_, reflejo);
-  Formcilindro = new TFormcilindro(this, nucleo_, reflejo);
-  Formcono = new TFormcono(this, nucleo_, reflejo);
+  Formcilindro = new TFormcilindro(this, nucleo_, reflejo, ejecucion);
+  Formcono = new TFormcono(this, nucleo_, reflejo, ejecucion);
   FormAcerca = new TFormAcerca(this);
 }
 
@@ -414,8 +415,18 @@ void TForm1::mostrarcaja(const std::array<std::string, 6>& textos) {
   for (size_t i = 0; i < 6; ++i) Edits[i]->setText(qtexto(textos[i]));
 }
 
-void TForm1::ponerpunto(Modo, Punto3) {
-  // The point dialogs are shown, but none of them asks for points yet.
+void TForm1::ponerpunto(Modo modo, Punto3 p) {
+  switch (modo) {
+    case Modo::cilindro:
+      Formcilindro->ponerpunto(p);
+      break;
+    case Modo::cono:
+      Formcono->ponerpunto(p);
+      break;
+    default:
+      // The plane dialogs take no points yet.
+      break;
+  }
 }
 
 Tamano TForm1::tamanoimagen1() const {

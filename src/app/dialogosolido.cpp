@@ -1,0 +1,88 @@
+// The cylinder and cone dialogs' fields at their places, and their handlers.
+#include "app/dialogosolido.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace vorlan {
+
+namespace {
+
+template <typename W>
+W* crear(QWidget* padre, const char* nombre, const QString& texto, QRect sitio) {
+  auto* w = new W(padre);
+  w->setObjectName(nombre);
+  w->setText(texto);
+  w->setGeometry(sitio);
+  return w;
+}
+
+QString qtexto(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+}  // namespace
+
+DialogoSolido::DialogoSolido(QWidget* padre, Nucleo& nucleo, Modo modo, const QString& nombre,
+                             const QString& titulo, std::function<void()> reflejar,
+                             Ejecutor ejecutar, Aceptar aceptar)
+    : VentanaHerramienta(padre, nucleo, modo, std::move(reflejar)),
+      ejecutar_(std::move(ejecutar)),
+      aceptar_(aceptar) {
+  prepararventana(*this, nombre, titulo, 330, 118, true);
+  crearcontroles();
+  connect(ChBcentro, &QCheckBox::toggled, this, [this](bool marcado) { activarcentro(!marcado); });
+  connect(Botonaceptar, &QPushButton::clicked, this, &DialogoSolido::BotonaceptarClick);
+  connect(Botoncancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Created in the order that Tab walks them.
+void DialogoSolido::crearcontroles() {
+  Label1 = crear<QLabel>(this, "Label1", "Centro de la base", {8, 6, 150, 14});
+  Label4 = crear<QLabel>(this, "Label4", "X", {37, 24, 12, 14});
+  Label5 = crear<QLabel>(this, "Label5", "Y", {109, 24, 12, 14});
+  Label6 = crear<QLabel>(this, "Label6", "Z", {181, 24, 12, 14});
+  Textxorigen = crear<QLineEdit>(this, "Textxorigen", "", {8, 40, 65, 21});
+  Textyorigen = crear<QLineEdit>(this, "Textyorigen", "", {80, 40, 65, 21});
+  Textzorigen = crear<QLineEdit>(this, "Textzorigen", "", {152, 40, 65, 21});
+  ChBcentro = crear<QCheckBox>(this, "ChBcentro", "En la pantalla", {228, 42, 97, 17});
+  ChBcentro->setChecked(true);
+  Label2 = crear<QLabel>(this, "Label2", "Altura", {8, 70, 65, 14});
+  Textaltura = crear<QLineEdit>(this, "Textaltura", "", {8, 86, 65, 21});
+  Label3 = crear<QLabel>(this, "Label3", "Radio de la base", {80, 70, 90, 14});
+  Textradio = crear<QLineEdit>(this, "Textradio", "", {80, 86, 65, 21});
+  Botonaceptar = crear<QPushButton>(this, "Botonaceptar", "Aceptar", {170, 85, 73, 23});
+  Botonaceptar->setDefault(true);
+  Botoncancelar = crear<QPushButton>(this, "Botoncancelar", "Cancelar", {250, 85, 73, 23});
+}
+
+void DialogoSolido::showEvent(QShowEvent* e) {
+  VentanaHerramienta::showEvent(e);
+  if (!e->spontaneous() && ChBcentro->isChecked()) activarcentro(false);
+}
+
+void DialogoSolido::activarcentro(bool activo) {
+  for (QLineEdit* t : {Textxorigen, Textyorigen, Textzorigen}) t->setEnabled(activo);
+}
+
+void DialogoSolido::ponerpunto(Punto3 p) {
+  const std::array<std::string, 3> t = nucleo_.textospunto(p);
+  Textxorigen->setText(qtexto(t[0]));
+  Textyorigen->setText(qtexto(t[1]));
+  Textzorigen->setText(qtexto(t[2]));
+}
+
+void DialogoSolido::BotonaceptarClick() {
+  const std::array<std::string, 5> textos{
+      Textxorigen->text().toStdString(), Textyorigen->text().toStdString(),
+      Textzorigen->text().toStdString(), Textradio->text().toStdString(),
+      Textaltura->text().toStdString()};
+  bool cerrar = false;
+  ejecutar_([&] { cerrar = (nucleo_.*aceptar_)(textos); });
+  if (cerrar) accept();
+}
+
+}  // namespace vorlan
