@@ -41,6 +41,7 @@ double adistancia(double px, double py, double ax, double ay, double bx, double 
 
 ComparacionZ compararzbuffer(const Modelo& m, const Vista& v, const Raster& pintada, Color fondo,
                              const std::string& nombre) {
+  // Pixel (x, y) is sampled at the point (x, y), as the raster fills it.
   const int ancho = pintada.tamano().ancho, alto = pintada.tamano().alto;
   const double mediox = ancho / 2, medioy = alto / 2;
   auto plano = [&](uint32_t cara) {
@@ -69,7 +70,7 @@ ComparacionZ compararzbuffer(const Modelo& m, const Vista& v, const Raster& pint
       const int y2 = std::min(alto - 1, int(std::max(f.y[i], f.y[j])) + 4);
       for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
-          if (adistancia(x + 0.5, y + 0.5, f.x[i], f.y[i], f.x[j], f.y[j]) < 2.5)
+          if (adistancia(x, y, f.x[i], f.y[i], f.x[j], f.y[j]) < 2.5)
             cerca[size_t(y) * size_t(ancho) + size_t(x)] = true;
     }
   }
@@ -78,11 +79,11 @@ ComparacionZ compararzbuffer(const Modelo& m, const Vista& v, const Raster& pint
   Raster diferencia({ancho, alto});
   for (int y = 0; y < alto; ++y)
     for (int x = 0; x < ancho; ++x) {
-      const double xv = x + 0.5 - mediox, yv = y + 0.5 - medioy;
+      const double xv = x - mediox, yv = y - medioy;
       double z1 = std::numeric_limits<double>::infinity(), z2 = z1;
       const Plano2* primera = nullptr;
       for (const Plano2& f : caras) {
-        if (!dentro(f, x + 0.5, y + 0.5)) continue;
+        if (!dentro(f, x, y)) continue;
         const double z = profundidad(f, xv, yv);
         if (z < z1) {
           z2 = z1, z1 = z, primera = &f;
