@@ -32,7 +32,7 @@ DialogoSolido::DialogoSolido(QWidget* padre, Nucleo& nucleo, Modo modo, const QS
     : VentanaHerramienta(padre, nucleo, modo, std::move(reflejar)),
       ejecutar_(std::move(ejecutar)),
       aceptar_(aceptar) {
-  prepararventana(*this, nombre, titulo, 330, 118, true);
+  prepararventana(*this, nombre, titulo, 400, 118, true);
   crearcontroles();
   connect(ChBcentro, &QCheckBox::toggled, this, [this](bool marcado) { activarcentro(!marcado); });
   connect(Botonaceptar, &QPushButton::clicked, this, &DialogoSolido::BotonaceptarClick);
@@ -42,21 +42,21 @@ DialogoSolido::DialogoSolido(QWidget* padre, Nucleo& nucleo, Modo modo, const QS
 // Created in the order that Tab walks them.
 void DialogoSolido::crearcontroles() {
   Label1 = crear<QLabel>(this, "Label1", "Centro de la base", {8, 6, 150, 14});
-  Label4 = crear<QLabel>(this, "Label4", "X", {37, 24, 12, 14});
-  Label5 = crear<QLabel>(this, "Label5", "Y", {109, 24, 12, 14});
-  Label6 = crear<QLabel>(this, "Label6", "Z", {181, 24, 12, 14});
-  Textxorigen = crear<QLineEdit>(this, "Textxorigen", "", {8, 40, 65, 21});
-  Textyorigen = crear<QLineEdit>(this, "Textyorigen", "", {80, 40, 65, 21});
-  Textzorigen = crear<QLineEdit>(this, "Textzorigen", "", {152, 40, 65, 21});
-  ChBcentro = crear<QCheckBox>(this, "ChBcentro", "En la pantalla", {228, 42, 97, 17});
+  Label4 = crear<QLabel>(this, "Label4", "X", {50, 24, 12, 14});
+  Label5 = crear<QLabel>(this, "Label5", "Y", {146, 24, 12, 14});
+  Label6 = crear<QLabel>(this, "Label6", "Z", {242, 24, 12, 14});
+  Textxorigen = crear<QLineEdit>(this, "Textxorigen", "", {8, 40, 90, 21});
+  Textyorigen = crear<QLineEdit>(this, "Textyorigen", "", {104, 40, 90, 21});
+  Textzorigen = crear<QLineEdit>(this, "Textzorigen", "", {200, 40, 90, 21});
+  ChBcentro = crear<QCheckBox>(this, "ChBcentro", "En la pantalla", {300, 42, 97, 17});
   ChBcentro->setChecked(true);
-  Label2 = crear<QLabel>(this, "Label2", "Altura", {8, 70, 65, 14});
-  Textaltura = crear<QLineEdit>(this, "Textaltura", "", {8, 86, 65, 21});
-  Label3 = crear<QLabel>(this, "Label3", "Radio de la base", {80, 70, 90, 14});
-  Textradio = crear<QLineEdit>(this, "Textradio", "", {80, 86, 65, 21});
-  Botonaceptar = crear<QPushButton>(this, "Botonaceptar", "Aceptar", {170, 85, 73, 23});
+  Label2 = crear<QLabel>(this, "Label2", "Altura", {8, 70, 90, 14});
+  Textaltura = crear<QLineEdit>(this, "Textaltura", "", {8, 86, 90, 21});
+  Label3 = crear<QLabel>(this, "Label3", "Radio de la base", {104, 70, 90, 14});
+  Textradio = crear<QLineEdit>(this, "Textradio", "", {104, 86, 90, 21});
+  Botonaceptar = crear<QPushButton>(this, "Botonaceptar", "Aceptar", {226, 85, 80, 23});
   Botonaceptar->setDefault(true);
-  Botoncancelar = crear<QPushButton>(this, "Botoncancelar", "Cancelar", {250, 85, 73, 23});
+  Botoncancelar = crear<QPushButton>(this, "Botoncancelar", "Cancelar", {312, 85, 80, 23});
 }
 
 void DialogoSolido::showEvent(QShowEvent* e) {
@@ -70,9 +70,11 @@ void DialogoSolido::activarcentro(bool activo) {
 
 void DialogoSolido::ponerpunto(Punto3 p) {
   const std::array<std::string, 3> t = nucleo_.textospunto(p);
-  Textxorigen->setText(qtexto(t[0]));
-  Textyorigen->setText(qtexto(t[1]));
-  Textzorigen->setText(qtexto(t[2]));
+  QLineEdit* campos[] = {Textxorigen, Textyorigen, Textzorigen};
+  for (size_t i = 0; i < 3; ++i) {
+    campos[i]->setText(qtexto(t[i]));
+    campos[i]->setCursorPosition(0);  // a long number shows from its start
+  }
 }
 
 void DialogoSolido::BotonaceptarClick() {
