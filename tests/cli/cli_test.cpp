@@ -271,11 +271,19 @@ TEST_F(CliTest, GuionDeSolidosCerradosConLaImagenDeUnZBuffer) {
       prueba::compararzbuffer(m, v, *pintada, nucleo.escena.colorfondo, "cli_solidos");
   EXPECT_EQ(r.distintos, 0) << "see cli_solidos.diff.png";
   EXPECT_GT(r.comprobados, 300 * 300 / 2);
-  int rojos = 0;
-  for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 300; ++x)
-      rojos += pintada->color(x, y).r > 0 && pintada->color(x, y).g == 0;
-  EXPECT_GT(rojos, 8000) << "the solids fill a good part of the picture";
+  // Near the edges, where the z-buffer does not look, no background shows between two
+  // painted pixels of a row or a column: the solids are convex or far apart.
+  const Color fondo = nucleo.escena.colorfondo;
+  auto pintado = [&](int x, int y) { return pintada->color(x, y) != fondo; };
+  int pintados = 0;
+  for (int y = 1; y < 299; ++y)
+    for (int x = 1; x < 299; ++x) {
+      pintados += pintado(x, y);
+      if (!pintado(x, y) &&
+          ((pintado(x - 1, y) && pintado(x + 1, y)) || (pintado(x, y - 1) && pintado(x, y + 1))))
+        ADD_FAILURE() << "a hole at pixel (" << x << ", " << y << ")";
+    }
+  EXPECT_GT(pintados, 8000) << "the solids fill a good part of the picture";
 }
 
 // The example of the README draws the picture the README shows.
