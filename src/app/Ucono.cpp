@@ -6,6 +6,7 @@ namespace vorlan {
 TFormcono::TFormcono(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
                      Ejecutor ejecutar)
     : DialogoSolido(padre, nucleo, Modo::cono, "Formcono", "Cono", std::move(reflejar),
-                    std::move(ejecutar), &Nucleo::ConoAceptar) {}
+                    std::move(ejecutar),
+                    [&nucleo](const auto& textos) { return nucleo.ConoAceptar(textos); }) {}
 
 }  // namespace vorlan

@@ -31,7 +31,7 @@ DialogoSolido::DialogoSolido(QWidget* padre, Nucleo& nucleo, Modo modo, const QS
                              Ejecutor ejecutar, Aceptar aceptar)
     : VentanaHerramienta(padre, nucleo, modo, std::move(reflejar)),
       ejecutar_(std::move(ejecutar)),
-      aceptar_(aceptar) {
+      aceptar_(std::move(aceptar)) {
   prepararventana(*this, nombre, titulo, 400, 118, true);
   crearcontroles();
   connect(ChBcentro, &QCheckBox::toggled, this, [this](bool marcado) { activarcentro(!marcado); });
@@ -83,7 +83,7 @@ void DialogoSolido::BotonaceptarClick() {
       Textzorigen->text().toStdString(), Textradio->text().toStdString(),
       Textaltura->text().toStdString()};
   bool cerrar = false;
-  ejecutar_([&] { cerrar = (nucleo_.*aceptar_)(textos); });
+  ejecutar_([&] { cerrar = aceptar_(textos); });
   if (cerrar) accept();
 }
 

@@ -23,8 +23,8 @@ using Ejecutor = std::function<void(const std::function<void()>&)>;
 class DialogoSolido : public VentanaHerramienta {
   Q_OBJECT
  public:
-  // The core's Aceptar for this solid: true when the dialog closes.
-  using Aceptar = bool (Nucleo::*)(const std::array<std::string, 5>&);
+  // The core's Aceptar for this solid, given the five texts: true when the dialog closes.
+  using Aceptar = std::function<bool(const std::array<std::string, 5>&)>;
 
   DialogoSolido(QWidget* padre, Nucleo& nucleo, Modo modo, const QString& nombre,
                 const QString& titulo, std::function<void()> reflejar, Ejecutor ejecutar,
