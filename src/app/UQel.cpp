@@ -89,8 +89,8 @@ void TForm1::crearsecundarias() {
   auto ejecutor = [this](const std::function<void()>& comando) { ejecutar(comando); };
   Formplano = new TFormplano(this, nucleo_, reflejo, ejecutor);
   Formplanocorte = new TFormplanocorte(this, nucleo_, reflejo, ejecutor);
-  Formcilindro = new TFormcilindro(this, nucleo_, reflejo);
-  Formcono = new TFormcono(this, nucleo_, reflejo);
+  Formcilindro = new TFormcilindro(this, nucleo_, reflejo, ejecutor);
+  Formcono = new TFormcono(this, nucleo_, reflejo, ejecutor);
   FormAcerca = new TFormAcerca(this);
 }
 
@@ -427,8 +427,11 @@ void TForm1::ponerpunto(Modo modo, Punto3 p) {
       return Formplano->ponerpunto(p);
     case Modo::planocorte:
       return Formplanocorte->ponerpunto(p);
+    case Modo::cilindro:
+      return Formcilindro->ponerpunto(p);
+    case Modo::cono:
+      return Formcono->ponerpunto(p);
     default:
-      // The cylinder and cone dialogs do not ask for points yet.
       return;
   }
 }

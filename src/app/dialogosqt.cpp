@@ -26,8 +26,11 @@ QStringList filtrosdialogo(const QString& filtro) {
   return filtros;
 }
 
+// The box belongs to the window the user is working in: a tool dialog stays on top of the
+// main window and would hide a box that belonged to the main window.
 void caja(QWidget* padre, QMessageBox::Icon icono, std::string_view texto, const QString& titulo) {
-  QMessageBox m(icono, titulo, qtexto(texto), QMessageBox::Ok, padre);
+  QWidget* activa = QApplication::activeWindow();
+  QMessageBox m(icono, titulo, qtexto(texto), QMessageBox::Ok, activa ? activa : padre);
   m.exec();
 }
 

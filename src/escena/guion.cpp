@@ -6,6 +6,7 @@
 
 #include "model/caracteres.h"
 #include "model/numeros.h"
+#include "tools/plano.h"
 
 namespace vorlan {
 
@@ -120,6 +121,40 @@ void modo(Contexto& c, const Argumentos& a) {
   c.nucleo.elegirmodo(static_cast<Modo>(*entero(a[0])));
 }
 
+std::optional<std::string> comprobarextruir(const Argumentos& a) {
+  if (a.size() < 4) return "takes a height and 3 or more points x,y,z";
+  for (size_t i = 1; i < a.size(); ++i)
+    if (!punto(a[i])) return "not a point x,y,z: '" + a[i] + "'";
+  return std::nullopt;
+}
+
+// The closing click of "Extruir" on the polygon of these points, each taken to the point
+// of the drawing plane nearest to it, as the clicks would have put it there.
+void extruir(Contexto& c, const Argumentos& a) {
+  Nucleo& n = c.nucleo;
+  const char s = n.escena.separador;
+  const float altura = textoareal(a[0], s);
+  std::vector<Punto3> poligono;
+  for (size_t i = 1; i < a.size(); ++i) {
+    const auto p = *punto(a[i]);
+    const Punto3 q{textoareal(p[0], s), textoareal(p[1], s), textoareal(p[2], s)};
+    poligono.push_back(puntomascercano(n.escena.plano, q));
+  }
+  n.extruirpoligono(poligono, altura);
+}
+
+std::optional<std::string> comprobarsolido(const Argumentos& a) {
+  if (a.size() != 3 || !punto(a[0])) return "takes a centre x,y,z, a radius and a height";
+  return std::nullopt;
+}
+
+// "Aceptar" of the cylinder or cone dialog with the centre's, the radius's and the height's
+// texts.
+std::array<std::string, 5> textossolido(const Argumentos& a) {
+  const auto c = *punto(a[0]);
+  return {c[0], c[1], c[2], a[1], a[2]};
+}
+
 std::optional<std::string> ninguno(const Argumentos& a) {
   if (!a.empty()) return "takes nothing";
   return std::nullopt;
@@ -158,6 +193,14 @@ const Comando comandos[] = {
      [](Contexto& c, const Argumentos& a) { c.nucleo.AbrirArchivo(a[0]); }, true},
     {"guardar", "guardar FILE", "\"Guardar como\" with that file", nombre,
      [](Contexto& c, const Argumentos& a) { c.nucleo.GuardarArchivo(a[0]); }, true},
+    {"extruir", "extruir H x,y,z ...", "the closing click of \"Extruir\" on those points, height H",
+     comprobarextruir, extruir},
+    {"cilindro", "cilindro x,y,z R H", "\"Aceptar\" of \"Cilindro\": base centre, radius, height",
+     comprobarsolido,
+     [](Contexto& c, const Argumentos& a) { c.nucleo.CilindroAceptar(textossolido(a)); }},
+    {"cono", "cono x,y,z R H", "\"Aceptar\" of \"Cono\": base centre, radius, height",
+     comprobarsolido,
+     [](Contexto& c, const Argumentos& a) { c.nucleo.ConoAceptar(textossolido(a)); }},
     {"cubo", "cubo si|no", "the views dialog accepted with its box ticked or not", siono,
      [](Contexto& c, const Argumentos& a) { c.nucleo.VistasAceptar(a[0] == "si"); }},
     {"plano", "plano x,y,z x,y,z x,y,z",

@@ -12,6 +12,7 @@
 #include "files/resultado.h"
 #include "model/numeros.h"
 #include "tools/raton.h"
+#include "tools/solido.h"
 
 namespace vorlan {
 
@@ -100,6 +101,22 @@ class Nucleo : private EntornoRaton {
   // re-project: the view's points are as the last transformar left them.
   void dibujarcorte();
 
+  // --- Solids (comandos_solidos.cpp)
+  // A polygon closed in the extrude tool, or given by a script, extruded by `altura` along
+  // the drawing plane's normal. Refused (a height of 0, a polygon without area, a point
+  // out of range), it adds nothing and is abandoned: the scene is repainted without its
+  // outline and a message says why.
+  void extruirpoligono(std::span<const Punto3> puntos, float altura);
+  // "Aceptar" of the cylinder and cone dialogs with the texts of Textxorigen, Textyorigen,
+  // Textzorigen, Textradio and Textaltura, in this order: the solid is built on the
+  // drawing plane's axes and shown. True when the dialog closes; false after a message
+  // (an empty field, a radius of 0, for the cylinder a height of 0), nothing changed and
+  // the dialog staying open. A text that is not a number raises ErrorConversion.
+  bool CilindroAceptar(const std::array<std::string, 5>& textos);
+  bool ConoAceptar(const std::array<std::string, 5>& textos);
+  // The texts that a pick writes into a dialog's x, y and z fields.
+  std::array<std::string, 3> textospunto(Punto3 p) const;
+
   // --- The steps that keep the records consistent (consistencia.cpp)
   // Faces just made (in this order) go into the tree; the view cube, which no longer
   // shows the model, goes off; the scene is re-projected and repainted.
@@ -117,6 +134,15 @@ class Nucleo : private EntornoRaton {
   // The three points of a three-point dialog's texts, all converted before any use; a
   // message and nothing when a text is empty.
   std::optional<std::array<Punto3, 3>> trespuntos(const std::array<std::string, 9>& textos);
+  struct DatosSolido {
+    Punto3 centro;
+    float radio = 0, altura = 0;
+  };
+  // The five texts of a solid's dialog, checked and converted; nothing after a message.
+  std::optional<DatosSolido> leersolido(const std::array<std::string, 5>& textos);
+  // The solid's faces as faces of the user's, and the scene brought up to date; or its
+  // refusal shown (with this text and caption for a face without a normal) and false.
+  bool agregarsolido(const Solido& solido, std::string_view texto, std::string_view titulo);
   // Empties the model and every record that refers into it.
   void soltarmodelo(Modelo&& nuevo, Arbol&& arbol);
   // EntornoRaton

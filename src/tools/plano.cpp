@@ -91,6 +91,13 @@ void dibujarmarca(const PlanoDibujo& plano, Lienzo& imagen1, int anchoimagen, in
   imagen1.polilinea(trazo);
 }
 
+Punto3 puntomascercano(const PlanoDibujo& plano, Punto3 p) {
+  const Vector n = doble(plano.normalplano), q = doble(p);
+  const double d = punto(n, q) - plano.constanteplano;
+  return {static_cast<float>(q.x - d * n.x), static_cast<float>(q.y - d * n.y),
+          static_cast<float>(q.z - d * n.z)};
+}
+
 std::optional<Punto3> puntoenplano(Vista& vista, const PlanoDibujo& plano, Tamano imagen, int x,
                                    int y) {
   const Vector c = centrado(vista, imagen, x, y);

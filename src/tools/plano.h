@@ -50,6 +50,10 @@ bool cambiarplano(PlanoDibujo& plano, Punto3 origen, Punto3 puntox, Punto3 punto
 // One blue polyline over the shown picture: both arrow heads and both shafts.
 void dibujarmarca(const PlanoDibujo& plano, Lienzo& imagen1, int anchoimagen, int altoimagen);
 
+// The point of the plane nearest to p: p moved along the normal onto it, rounded to
+// floats (so it may overflow to infinity far out).
+Punto3 puntomascercano(const PlanoDibujo& plano, Punto3 p);
+
 // The world point of the plane shown at pixel (x, y) of a main view of size `imagen`,
 // whose size it stores in vista.anchoimagen and altoimagen. No point when the plane is
 // seen edge-on or the point lies beyond the range of a float.

@@ -12,7 +12,9 @@ namespace {
 
 constexpr uint32_t opaco = 0xff000000u;
 
-uint32_t rgb(Color c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
+uint32_t rgb(Color c) {
+  return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+}
 
 void combinar(uint32_t* p, uint32_t color, ModoPluma modo) {
   switch (modo) {
@@ -34,9 +36,15 @@ Raster::Raster(Tamano t) {
   redimensionar(t);
 }
 
-void Raster::colorpluma(Color c) { pluma_ = c; }
-void Raster::modopluma(ModoPluma m) { modo_ = m; }
-void Raster::colorbrocha(Color c) { brocha_ = c; }
+void Raster::colorpluma(Color c) {
+  pluma_ = c;
+}
+void Raster::modopluma(ModoPluma m) {
+  modo_ = m;
+}
+void Raster::colorbrocha(Color c) {
+  brocha_ = c;
+}
 
 void Raster::tramo(int y, int x0, int x1, Color c) {
   uint32_t* fila = pixeles_.data() + size_t(y) * size_t(tamano_.ancho);
@@ -66,7 +74,9 @@ void Raster::rectangulo(int x1, int y1, int x2, int y2) {
   }
 }
 
-void Raster::moverA(int x, int y) { posicion_ = {x, y}; }
+void Raster::moverA(int x, int y) {
+  posicion_ = {x, y};
+}
 
 void Raster::lineaA(int x, int y) {
   const Pixel a = posicion_;
@@ -100,7 +110,8 @@ void Raster::lineaA(int x, int y) {
   for (long k = kmin; k < kmax; ++k) {
     const long px = enx ? a.x + sx * k : a.x + sx * menor;
     const long py = enx ? a.y + sy * menor : a.y + sy * k;
-    if (px >= 0 && py >= 0 && px < ancho && py < alto) combinar(base + py * ancho + px, color, modo_);
+    if (px >= 0 && py >= 0 && px < ancho && py < alto)
+      combinar(base + py * ancho + px, color, modo_);
     resto += 2 * corto;
     if (resto >= 2 * largo) {
       resto -= 2 * largo;
@@ -110,23 +121,25 @@ void Raster::lineaA(int x, int y) {
 }
 
 void Raster::rellenar(std::span<const Pixel> puntos) {
-  const auto [bajo, alto] = std::minmax_element(
-      puntos.begin(), puntos.end(), [](Pixel a, Pixel b) { return a.y < b.y; });
+  const auto [bajo, alto] =
+      std::minmax_element(puntos.begin(), puntos.end(), [](Pixel a, Pixel b) { return a.y < b.y; });
   const int y0 = std::max(bajo->y, 0), y1 = std::min(alto->y, tamano_.alto - 1);
   const double ancho = tamano_.ancho;
   for (int y = y0; y <= y1; ++y) {
-    const double centro = y + 0.5;
+    // Pixel (x, y) stands for the point (x, y), as it does for lines, so that a fill meets
+    // its own outline and a face thinner than a pixel leaves no gap between the two.
+    const double fila = y;
     cortes_.clear();
     for (size_t i = 0, j = puntos.size() - 1; i < puntos.size(); j = i++) {
       const Pixel a = puntos[j], b = puntos[i];
-      if ((a.y <= centro) != (b.y <= centro))
-        cortes_.push_back(a.x + (centro - a.y) * (b.x - a.x) / double(b.y - a.y));
+      if ((a.y <= fila) != (b.y <= fila))
+        cortes_.push_back(a.x + (fila - a.y) * (b.x - a.x) / double(b.y - a.y));
     }
     std::sort(cortes_.begin(), cortes_.end());
-    // Pixel x is inside when its centre x + 0.5 lies in [entrada, salida).
+    // Pixel x is inside when x lies in [entrada, salida).
     for (size_t k = 0; k + 1 < cortes_.size(); k += 2) {
-      const int x0 = int(std::clamp(std::ceil(cortes_[k] - 0.5), 0.0, ancho));
-      const int x1 = int(std::clamp(std::ceil(cortes_[k + 1] - 0.5), 0.0, ancho));
+      const int x0 = int(std::clamp(std::ceil(cortes_[k]), 0.0, ancho));
+      const int x1 = int(std::clamp(std::ceil(cortes_[k + 1]), 0.0, ancho));
       if (x0 < x1) tramo(y, x0, x1, brocha_);
     }
   }

@@ -39,7 +39,8 @@ class Raster final : public Lienzo {
  private:
   // Pixels x0 … x1 − 1 of row y, already inside the picture, combined with colour c.
   void tramo(int y, int x0, int x1, Color c);
-  // The inside of a polygon by the even-odd rule: the pixels whose centres it holds.
+  // The inside of a polygon by the even-odd rule: the pixels (x, y) whose point (x, y) it
+  // holds, on the same grid as the lines.
   void rellenar(std::span<const Pixel> puntos);
 
   Tamano tamano_;

@@ -290,6 +290,33 @@ class PruebaComandos : public QObject {
     QCOMPARE(escena().vista.matrizvista.m[14], 300.0f);
   }
 
+  // Clicks outline a polygon on the drawing plane; the closing click extrudes it by the
+  // height of "Altura de extrusión", or says why not.
+  void extruir() {
+    control<QToolButton>("TBextruir")->click();
+    QWidget* imagen = control("Image1");
+    auto clics = [&](std::initializer_list<QPoint> puntos, QPoint cierre) {
+      for (QPoint p : puntos) QTest::mouseClick(imagen, Qt::LeftButton, {}, p);
+      QTest::mouseClick(imagen, Qt::RightButton, {}, cierre);
+    };
+    control<QLineEdit>("Edit8")->setText("cuarenta");
+    clics({{150, 174}, {180, 174}}, {150, 204});
+    QCOMPARE(mensajes.last().first, QString("'cuarenta' is not a valid floating point value"));
+    QCOMPARE(escena().raton.numclics, 3u);  // the polygon is still pending
+    control<QLineEdit>("Edit8")->setText("40");
+    QTest::mouseClick(imagen, Qt::MiddleButton, {}, {140, 190});
+    QCOMPARE(escena().modelo.numcaras(), 2u + 4);
+    QCOMPARE(escena().raton.numclics, 0u);
+    // Three points on a line: refused, and the outline goes with the repaint.
+    mensajes.clear();
+    clics({{200, 100}, {220, 100}}, {240, 100});
+    QCOMPARE(mensajes,
+             (QList<QPair<QString, QString>>{
+                 {"No se puede extruir: altura nula o polígono sin área", "Extrusión inválida"}}));
+    QCOMPARE(escena().modelo.numcaras(), 6u);
+    QCOMPARE(pixel(210, 100), form1->palette().color(QPalette::Button));
+  }
+
   void dibujarlinea() {
     QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
     control<QToolButton>("TBdibujar")->click();

@@ -8,7 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <numeric>
 #include <string>
+
+#include "escena/nucleo.h"
+#include "support/cerrado.h"
+#include "support/png.h"
+#include "support/ventanafalsa.h"
+#include "support/zbuffer.h"
 
 namespace vorlan {
 namespace {
@@ -276,6 +284,81 @@ TEST_F(CliTest, GuionRechazadoDaLineaMensajeYCodigoYNoEscribeNada) {
     EXPECT_FALSE(fs::exists(salida)) << c.guion;
     EXPECT_FALSE(fs::exists(png)) << c.guion;
   }
+}
+
+// Solids built by a script: a prism over a concave polygon, a cylinder, a cone of negative
+// height and a prism below the drawing plane.
+const std::string guionsolidos =
+    "extruir 30 -100,-60,0 -40,-60,0 -40,-20,0 -70,-20,0 -70,0,0 -100,0,0\n"
+    "cilindro 40,-40,0 25 50\n"
+    "cono 0,60,0 30 -45\n"
+    "extruir -20 60,40,0 100,40,0 100,80,0 60,80,0\n";
+
+// The faces of each solid of the model, told apart by the vertices they share.
+std::vector<std::vector<prueba::CaraSolido>> solidos(const Modelo& m) {
+  std::vector<uint32_t> raiz(m.puntos().cuenta() / 3);
+  std::iota(raiz.begin(), raiz.end(), 0u);
+  auto buscar = [&](uint32_t v) {
+    while (raiz[v] != v) v = raiz[v] = raiz[raiz[v]];
+    return v;
+  };
+  for (uint32_t c : m.indicecaras())
+    for (uint32_t o : m.cara(c).vertices) raiz[buscar(o / 3)] = buscar(m.cara(c).vertices[0] / 3);
+  std::map<uint32_t, std::vector<prueba::CaraSolido>> grupos;
+  for (size_t i = 0; i < m.numcaras(); ++i) {
+    auto cara = prueba::carasdelmodelo(m, i, i + 1);
+    grupos[buscar(m.cara(m.indicecaras()[i]).vertices[0] / 3)].push_back(std::move(cara[0]));
+  }
+  std::vector<std::vector<prueba::CaraSolido>> r;
+  for (auto& [raiz, caras] : grupos) r.push_back(std::move(caras));
+  return r;
+}
+
+// The saved OBJ closes every solid with each face's normal, as its vertex order gives it,
+// pointing out; and the shaded picture is what a z-buffer makes of those faces: no hole,
+// no face painted in the wrong order or turned the wrong way.
+TEST_F(CliTest, GuionDeSolidosCerradosConLaImagenDeUnZBuffer) {
+  const fs::path guion = escribir("solidos.guion", guionsolidos);
+  const fs::path obj = carpeta / "solidos.obj", png = carpeta / "solidos.png";
+  const Salida s =
+      correr("guion '" + guion.string() + "' --guardar '" + obj.string() + "' --imagen '" +
+             png.string() + "' --sombrear --tamano 300x300 --vector 0.6,-0.5,1");
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+
+  prueba::VentanaFalsa ventana;
+  Nucleo nucleo(ventana);
+  ASSERT_TRUE(nucleo.AbrirArchivo(obj.string()));
+  const Modelo& m = nucleo.escena.modelo;
+  EXPECT_EQ(m.numcaras(), 8u + 20 + 19 + 6);  // radii 25 and 30: 18 sides
+  const auto partes = solidos(m);
+  EXPECT_EQ(partes.size(), 4u);
+  for (const auto& caras : partes) {
+    for (const std::string& f : prueba::normalesmal(caras)) ADD_FAILURE() << f;
+    for (const std::string& f : prueba::aristasmal(caras)) ADD_FAILURE() << f;
+  }
+
+  const std::optional<Raster> pintada = prueba::leerpng(png.string());
+  ASSERT_TRUE(pintada);
+  nucleo.BotonvisionClick({"0.6", "-0.5", "1"});
+  Vista& v = nucleo.escena.vista;
+  v.anchoimagen = v.altoimagen = 300;
+  const prueba::ComparacionZ r =
+      prueba::compararzbuffer(m, v, *pintada, nucleo.escena.colorfondo, "cli_solidos");
+  EXPECT_EQ(r.distintos, 0) << "see cli_solidos.diff.png";
+  EXPECT_GT(r.comprobados, 300 * 300 / 2);
+  // Near the edges, where the z-buffer does not look, no background shows between two
+  // painted pixels of a row or a column: the solids are convex or far apart.
+  const Color fondo = nucleo.escena.colorfondo;
+  auto pintado = [&](int x, int y) { return pintada->color(x, y) != fondo; };
+  int pintados = 0;
+  for (int y = 1; y < 299; ++y)
+    for (int x = 1; x < 299; ++x) {
+      pintados += pintado(x, y);
+      if (!pintado(x, y) &&
+          ((pintado(x - 1, y) && pintado(x + 1, y)) || (pintado(x, y - 1) && pintado(x, y + 1))))
+        ADD_FAILURE() << "a hole at pixel (" << x << ", " << y << ")";
+    }
+  EXPECT_GT(pintados, 8000) << "the solids fill a good part of the picture";
 }
 
 // The example of the README draws the picture the README shows.

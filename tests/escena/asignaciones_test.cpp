@@ -1,10 +1,10 @@
 // Re-projecting and repainting a large model allocates nothing once the lists are grown.
 #include <gtest/gtest.h>
 
+#include "escena/nucleo.h"
 #include "support/imagenesnulas.h"
 #include "support/memoria.h"
 #include "support/ventanafalsa.h"
-#include "escena/nucleo.h"
 
 namespace vorlan {
 namespace {

@@ -51,6 +51,11 @@ TEST(Guion, UnaLineaMalFormadaDaSuNumero) {
       {"corte 0,0,0 1,0,0 0,1", 1, "corte not a point x,y,z: '0,1'"},
       {"cortar 1", 1, "cortar takes nothing"},
       {"ligar", 1, "ligar takes si or no"},
+      {"extruir 40 0,0,0 1,0,0", 1, "extruir takes a height and 3 or more points x,y,z"},
+      {"extruir 0,0,0 1,0,0 0,1,0", 1, "extruir takes a height and 3 or more points x,y,z"},
+      {"extruir 40 0,0,0 1,0,0 0,1", 1, "extruir not a point x,y,z: '0,1'"},
+      {"cilindro 0,0,0 10", 1, "cilindro takes a centre x,y,z, a radius and a height"},
+      {"cono 0,0 10 40", 1, "cono takes a centre x,y,z, a radius and a height"},
   };
   for (const auto& c : casos) {
     auto r = leerguion(c.texto);
@@ -120,6 +125,13 @@ TEST_F(GuionTest, UnaOrdenRechazadaParaElGuionConElMensajeDelPrograma) {
       {"plano 0,0,0 1,1,1 2,2,2", 1, "Los tres puntos no definen un plano", FalloGuion::rechazado},
       {"corte 0,0,0 1,0,0 0,1,z", 1, "'z' is not a valid floating point value",
        FalloGuion::rechazado},
+      {"extruir 40 0,0,0 1,1,0 2,2,0", 1, "No se puede extruir: altura nula o polígono sin área",
+       FalloGuion::rechazado},
+      {"extruir 4o 0,0,0 1,0,0 0,1,0", 1, "'4o' is not a valid floating point value",
+       FalloGuion::rechazado},
+      {"cilindro 0,0,0 0 40", 1, "El radio no puede ser cero", FalloGuion::rechazado},
+      {"cilindro 0,0,0 10 0", 1, "La altura no puede ser cero", FalloGuion::rechazado},
+      {"cono 0,0,x 10 40", 1, "'x' is not a valid floating point value", FalloGuion::rechazado},
   };
   for (const auto& c : casos) {
     const std::optional<FalloGuion> f = correr(c.texto);
@@ -148,6 +160,25 @@ TEST_F(GuionTest, LosPlanosYElCorteSonLosDeLosDialogosYLosBotones) {
   EXPECT_FALSE(e.ligar);
   // Drawn by the accept, by "Cortar" and by the one repaint while tied.
   EXPECT_EQ(ventana.grabadas().repintados2, 3);
+}
+
+TEST_F(GuionTest, LosSolidosSonLosDeLaVentana) {
+  // Points off the drawing plane are taken to it, as clicks would have put them there.
+  EXPECT_FALSE(
+      correr("extruir 40 0,0,5 10,0,-3 10,10,0 0,10,9\n"
+             "cilindro 50,0,0 10 40\n"
+             "cono -50,0,0 25 -30\n"));
+  prueba::VentanaFalsa otra;
+  Nucleo directo(otra);
+  const std::vector<Punto3> cuadrado{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+  directo.extruirpoligono(cuadrado, 40);
+  directo.CilindroAceptar({"50", "0", "0", "10", "40"});
+  directo.ConoAceptar({"-50", "0", "0", "25", "-30"});
+  const Modelo &a = nucleo.escena.modelo, &b = directo.escena.modelo;
+  EXPECT_EQ(a.numcaras(), 6u + 16 + 19);
+  EXPECT_EQ(std::vector<float>(a.puntos().datos(), a.puntos().datos() + a.puntos().cuenta()),
+            std::vector<float>(b.puntos().datos(), b.puntos().datos() + b.puntos().cuenta()));
+  EXPECT_EQ(a.totalcaras(), b.totalcaras());
 }
 
 TEST_F(GuionTest, LaOrdenQueFallaEsLaUltimaQueCorre) {
