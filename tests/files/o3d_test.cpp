@@ -91,7 +91,7 @@ TEST(O3d, ElModeloVacioSonSeisCeros) {
   EXPECT_EQ(leido.puntos().cuenta() + leido.lineas().cuenta() + leido.caras().cuenta(), 0u);
 }
 
-TEST(O3d, IdaYVueltaConservaPuntosDeCorteLineasYCaras) {
+TEST(O3d, IdaYVueltaConservaLineasYCarasSinLosPuntosDeLasPiezas) {
   const Modelo m = prueba::modelodeprueba();
   const auto bytes = modeloao3d(m);
   ASSERT_TRUE(bytes);
@@ -100,6 +100,7 @@ TEST(O3d, IdaYVueltaConservaPuntosDeCorteLineasYCaras) {
   ASSERT_EQ(r.estado, Lectura::bien);
   prueba::esperarmismoarchivo(leido, m, true);
   EXPECT_EQ(leido.numcaras(), 3u);  // the piece of a cut face is not saved
+  EXPECT_EQ(leido.puntos().cuenta(), m.puntos().cuenta() - 3) << "nor its point (5, 5, 5)";
   ASSERT_TRUE(r.caja);
   EXPECT_EQ(r.caja->minimo, (Punto3{-40, -40, 0}));
   EXPECT_EQ(r.caja->maximo, (Punto3{40, 40, 1234567}));
@@ -184,7 +185,7 @@ TEST(O3d, LasCarasSinNormalDeVersionesAnterioresSeDejanFuera) {
 Modelo conpuntos(uint32_t n) {
   Modelo m;
   for (uint32_t k = 0; k + 1 < n; k += 2) m.agregarlinea(k, 0, 0, k + 1, 0, 0);
-  if (n % 2) m.agregarpunto({-1, -1, -1});
+  if (n % 2) m.agregarlinea(-1, -1, -1, 0, 0, 0);  // one new point: (0, 0, 0) is stored
   return m;
 }
 

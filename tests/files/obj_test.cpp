@@ -16,13 +16,14 @@ namespace {
 
 using prueba::agregarcara;
 
-TEST(ObjEscritura, PuntosTodosYSoloLasCarasDelUsuario) {
+// Points of the pieces of cut faces were written too, and files grew with every save.
+TEST(ObjEscritura, SoloLosPuntosYLasCarasDelUsuario) {
   Modelo m;
   m.agregarlinea(0, 0, 0, 10, 0, 0);
   agregarcara(m, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
   agregarcara(m, {{0, 0, 0}, {10, 0, 0}, {5, 5, 5}}, true);
   agregarcara(m, {{0, 10, 0}, {10, 0, 0}, {0, 0, 0}, {-1, -1, 0}});
-  EXPECT_EQ(modeloaobj(m), "v 0 0 0\nv 10 0 0\nv 0 10 0\nv 5 5 5\nv -1 -1 0\nf 1 2 3\nf 3 2 1 5\n");
+  EXPECT_EQ(modeloaobj(m), "v 0 0 0\nv 10 0 0\nv 0 10 0\nv -1 -1 0\nf 1 2 3\nf 3 2 1 4\n");
 }
 
 struct CasoNumero {
@@ -35,7 +36,7 @@ class ObjNumero : public ::testing::TestWithParam<CasoNumero> {};
 TEST_P(ObjNumero, ElTextoMasCortoQueVuelveAlMismoReal) {
   const CasoNumero& c = GetParam();
   Modelo m;
-  m.agregarpunto({c.valor, 1, c.valor});
+  m.agregarlineaoffsets(m.agregarpunto({c.valor, 1, c.valor}), 0);
   const std::string texto = modeloaobj(m);
   EXPECT_EQ(texto, "v " + std::string(c.texto) + " 1 " + c.texto + "\n");
   Modelo leido;
