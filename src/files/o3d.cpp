@@ -137,9 +137,9 @@ ResultadoLectura o3damodelo(std::string_view bytes, Modelo& destino) {
 }
 
 ResultadoLectura leero3d(const std::filesystem::path& ruta, Modelo& destino) {
-  const auto bytes = leertodo(ruta);
-  if (!bytes) return {Lectura::noabre, std::nullopt};
-  return o3damodelo(*bytes, destino);
+  const Contenido c = leertodo(ruta);
+  if (c.estado != Lectura::bien) return {c.estado, std::nullopt};
+  return o3damodelo(c.datos, destino);
 }
 
 std::optional<std::string> modeloao3d(const Modelo& m) {

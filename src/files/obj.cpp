@@ -148,9 +148,9 @@ ResultadoLectura objamodelo(std::string_view texto, Modelo& destino) {
 }
 
 ResultadoLectura leerobj(const std::filesystem::path& ruta, Modelo& destino) {
-  const auto texto = leertodo(ruta);
-  if (!texto) return {Lectura::noabre, std::nullopt};
-  return objamodelo(*texto, destino);
+  const Contenido c = leertodo(ruta);
+  if (c.estado != Lectura::bien) return {c.estado, std::nullopt};
+  return objamodelo(c.datos, destino);
 }
 
 std::string modeloaobj(const Modelo& m) {
