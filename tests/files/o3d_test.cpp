@@ -237,5 +237,16 @@ INSTANTIATE_TEST_SUITE_P(Limites, O3dLimite,
                                                       65535}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// The limit counted every stored point, so a model at the limit was refused once the tree
+// had cut a face and added the points of its pieces.
+TEST(O3d, ElLimiteCuentaSoloLosPuntosQueSeEscriben) {
+  Modelo m = conpuntos(5461);
+  agregarcara(m, {{0, 0, 7}, {10, 0, 7}, {0, 10, 7}}, true);
+  ASSERT_EQ(m.puntos().cuenta() / 3, 5464u);
+  const auto bytes = modeloao3d(m);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->substr(0, 2), "\xFC\xFF");  // V = 65,532: 5,461 points
+}
+
 }  // namespace
 }  // namespace vorlan
