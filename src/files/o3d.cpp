@@ -97,8 +97,8 @@ bool leercaras(const Secciones& s, Modelo& m, uint32_t& descartadas) {
       offsets.push_back(c.u16());
       if (!esoffset(offsets.back(), m)) return false;
     }
-    // Earlier versions saved faces of two points or in one line: they are left out.
     juntarrepetidos(offsets);
+    // Earlier versions saved faces of two points or in one line: they are left out.
     if (!m.agregarcaraoffsets(offsets)) ++descartadas;
   }
   // Nothing follows the faces in a file we write: extra bytes mean a file of another kind.
