@@ -174,7 +174,9 @@ TEST(O3d, LasCarasSinNormalDeVersionesAnterioresSeDejanFuera) {
   const std::vector<float> puntos = {0, 0, 0, 10, 0, 0, 0, 10, 0, 20, 0, 0};
   const std::string b = archivo(puntos, {0, 9}, {{}, {0, 3}, {0, 3, 9}, {0, 3, 6}, {3, 3, 3}});
   Modelo m;
-  ASSERT_EQ(o3damodelo(b, m).estado, Lectura::bien);
+  const ResultadoLectura r = o3damodelo(b, m);
+  ASSERT_EQ(r.estado, Lectura::bien);
+  EXPECT_EQ(r.descartadas, 4u);
   EXPECT_EQ(items(m.lineas()), (std::vector<uint32_t>{0, 9}));
   EXPECT_EQ(prueba::carasdelusuario(m), (std::vector<std::vector<uint32_t>>{{0, 3, 6}}));
   EXPECT_EQ(m.indicecaras(), (std::vector<uint32_t>{0}));
