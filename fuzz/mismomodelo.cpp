@@ -17,9 +17,9 @@ void agregarpuntos(const Modelo& m, std::span<const uint32_t> offsets,
 }
 
 // The lines, then each user face with its point count and normal, as one list of words.
-std::vector<uint32_t> contenido(const Modelo& m) {
+std::vector<uint32_t> contenido(const Modelo& m, bool conlineas) {
   std::vector<uint32_t> c;
-  agregarpuntos(m, {m.lineas().datos(), m.lineas().cuenta()}, c);
+  if (conlineas) agregarpuntos(m, {m.lineas().datos(), m.lineas().cuenta()}, c);
   for (uint32_t cara : m.indicecaras()) {
     const RegistroCara r = m.cara(cara);
     c.push_back(static_cast<uint32_t>(r.vertices.size()));
@@ -32,8 +32,8 @@ std::vector<uint32_t> contenido(const Modelo& m) {
 
 }  // namespace
 
-bool mismomodelo(const Modelo& a, const Modelo& b) {
-  return a.numcaras() == b.numcaras() && contenido(a) == contenido(b);
+bool mismomodelo(const Modelo& a, const Modelo& b, bool conlineas) {
+  return a.numcaras() == b.numcaras() && contenido(a, conlineas) == contenido(b, conlineas);
 }
 
 }  // namespace vorlan::fuzz

@@ -1,5 +1,5 @@
 // The O3D reader on any bytes; what it reads, cut by the tree and saved, must read back as
-// the same model and save to the same bytes.
+// the same model and save to the same bytes, and as OBJ it must keep its faces.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -7,6 +7,7 @@
 #include "abrir.h"
 #include "comprobar.h"
 #include "files/o3d.h"
+#include "files/obj.h"
 #include "mismomodelo.h"
 
 using namespace vorlan;
@@ -26,5 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   COMPROBAR(fuzz::mismomodelo(otro, m));
   fuzz::cortar(otro);
   COMPROBAR(modeloao3d(otro) == guardado);
+  Modelo texto;
+  const ResultadoLectura r3 = objamodelo(modeloaobj(m), texto);
+  COMPROBAR(r3.estado == Lectura::bien && r3.descartadas == 0);
+  COMPROBAR(fuzz::mismomodelo(texto, m, false));
   return 0;
 }

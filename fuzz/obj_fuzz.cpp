@@ -1,11 +1,12 @@
 // The OBJ reader on any text; what it reads, cut by the tree and saved, must read back as
-// the same model and save to the same text.
+// the same model and save to the same text, and as O3D, when it fits, keep its faces.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "abrir.h"
 #include "comprobar.h"
+#include "files/o3d.h"
 #include "files/obj.h"
 #include "mismomodelo.h"
 
@@ -24,5 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   COMPROBAR(fuzz::mismomodelo(otro, m));
   fuzz::cortar(otro);
   COMPROBAR(modeloaobj(otro) == guardado);
+  if (const auto binario = modeloao3d(m)) {
+    Modelo o3d;
+    const ResultadoLectura r3 = o3damodelo(*binario, o3d);
+    COMPROBAR(r3.estado == Lectura::bien && r3.descartadas == 0);
+    COMPROBAR(fuzz::mismomodelo(o3d, m));
+  }
   return 0;
 }
