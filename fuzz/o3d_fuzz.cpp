@@ -16,10 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   Modelo m;
   const ResultadoLectura r = o3damodelo({reinterpret_cast<const char*>(datos), largo}, m);
   if (r.estado != Lectura::bien) return 0;
-  fuzz::cortar(m);
   // Whatever the format could hold, it holds again: saving only drops points.
   const auto guardado = modeloao3d(m);
   COMPROBAR(guardado);
+  fuzz::cortar(m);
+  COMPROBAR(modeloao3d(m) == guardado);  // the pieces' points are not saved
   Modelo otro;
   const ResultadoLectura r2 = o3damodelo(*guardado, otro);
   COMPROBAR(r2.estado == Lectura::bien);

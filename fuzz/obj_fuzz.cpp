@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   Modelo m;
   const ResultadoLectura r = objamodelo({reinterpret_cast<const char*>(datos), largo}, m);
   if (r.estado != Lectura::bien) return 0;
-  fuzz::cortar(m);
   const std::string guardado = modeloaobj(m);
+  fuzz::cortar(m);
+  COMPROBAR(modeloaobj(m) == guardado);  // the pieces' points are not saved
   Modelo otro;
   const ResultadoLectura r2 = objamodelo(guardado, otro);
   COMPROBAR(r2.estado == Lectura::bien);

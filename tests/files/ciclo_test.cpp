@@ -43,12 +43,14 @@ void cortar(Modelo& m) {
   rehacerarbol(arbol, m, caras);
 }
 
-// Saves `m`, then opens and saves twice: the second file keeps what the first opened
-// model had, and the third file is the second one byte for byte.
+// Saves `m`, then opens and saves twice: the tree's cuts change no file, the second file
+// keeps what the first opened model had, and the third file is the second byte for byte.
 void esperarciclo(const Modelo& m, bool obj) {
   Modelo primero = leer(guardar(m, obj), obj);
+  const std::string sincortes = guardar(primero, obj);
   cortar(primero);
   const std::string segundo = guardar(primero, obj);
+  EXPECT_EQ(segundo, sincortes);
   Modelo otravez = leer(segundo, obj);
   prueba::esperarmismoarchivo(otravez, primero, !obj);
   cortar(otravez);
