@@ -122,8 +122,12 @@ TEST_F(CliTest, InfoYConvertConFormatosDeOtrosProgramas) {
 }
 
 TEST_F(CliTest, ConvertRechazaUnModeloDemasiadoGrandeParaO3d) {
+  // 1,821 triangles in parallel planes: 5,463 points, all of them used by a face.
   std::string grande;
-  for (int i = 0; i < 5462; ++i) grande += "v " + std::to_string(i) + " 0 0\n";
+  for (int i = 0; i < 1821; ++i) {
+    const std::string x = std::to_string(i);
+    grande += "v " + x + " 0 0\nv " + x + " 1 0\nv " + x + " 0 1\nf -3 -2 -1\n";
+  }
   const Salida s = correr("convert '" + escribir("grande.obj", grande).string() + "' '" +
                           (carpeta / "grande.o3d").string() + "'");
   EXPECT_EQ(s.codigo, 1);
