@@ -2,7 +2,7 @@
 // they cross), re-projected and repainted.
 #include <benchmark/benchmark.h>
 
-#include <optional>
+#include <memory>
 
 #include "escena/nucleo.h"
 #include "hidden/arbol.h"
@@ -17,12 +17,11 @@ namespace {
 void BM_Cilindro(benchmark::State& estado) {
   const banco::Malla toro = banco::toro(uint32_t(estado.range(0)));
   VentanaImagen ventana({640, 480});
-  std::optional<Nucleo> nucleo;
+  std::unique_ptr<Nucleo> nucleo;
   uint32_t registros = 0;
   for (auto _ : estado) {
     estado.PauseTiming();
-    nucleo.reset();
-    nucleo.emplace(ventana);
+    nucleo = std::make_unique<Nucleo>(ventana);
     Escena& e = nucleo->escena;
     e.sombrear = true;
     if (estado.range(0) > 0) banco::cargar(e.modelo, toro);

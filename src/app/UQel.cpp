@@ -7,15 +7,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <limits>
 #include <new>
 #include <optional>
@@ -77,6 +82,8 @@ TForm1::TForm1() : nucleo_(*this) {
   }();
   nucleo_.escena.separador = QLocale::system().decimalPoint().at(0).toLatin1();
   if (nucleo_.escena.separador == 0) nucleo_.escena.separador = '.';
+  setAcceptDrops(true);
+  reflejar();
   move(253, 108);
   resize(diseno.width(), diseno.height() + menuBar()->sizeHint().height());
 }
@@ -238,7 +245,15 @@ void TForm1::crearmenus() {
   item(archivo, Abrir1, "Abrir1", "&Abrir");
   item(archivo, Guardar1, "Guardar1", "&Guardar");
   item(archivo, GuardarComo1, "GuardarComo1", "G&uardar como");
+  item(archivo, Exportarimagen1, "Exportarimagen1", "Exportar imagen…");
   item(archivo, Salir1, "Salir1", "&Salir");
+  QMenu* edicion = menuBar()->addMenu("&Edición");
+  edicion->setObjectName("Edicion1");
+  item(edicion, Deshacer1, "Deshacer1", "&Deshacer");
+  item(edicion, Rehacer1, "Rehacer1", "&Rehacer");
+  Deshacer1->setShortcut(QKeySequence::Undo);
+  Rehacer1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   QMenu* opciones = menuBar()->addMenu("&Opciones");
   opciones->setObjectName("Opciones1");
   item(opciones, Vistas1, "Vistas1", "&Vistas");
@@ -268,6 +283,12 @@ void TForm1::conectar() {
   connect(Abrir1, &QAction::triggered, this, [this] { ejecutar([&] { nucleo_.Abrir1Click(); }); });
   connect(Guardar1, &QAction::triggered, this,
           [this] { ejecutar([&] { nucleo_.Guardar1Click(false); }); });
+  connect(Exportarimagen1, &QAction::triggered, this,
+          [this] { ejecutar([&] { nucleo_.ExportarimagenClick(); }); });
+  connect(Deshacer1, &QAction::triggered, this,
+          [this] { ejecutar([&] { nucleo_.Deshacer1Click(); }); });
+  connect(Rehacer1, &QAction::triggered, this,
+          [this] { ejecutar([&] { nucleo_.Rehacer1Click(); }); });
   connect(GuardarComo1, &QAction::triggered, this,
           [this] { ejecutar([&] { nucleo_.Guardar1Click(true); }); });
 
@@ -344,6 +365,8 @@ void TForm1::ejecutar(const std::function<void()>& comando) {
 
 void TForm1::reflejar() {
   const Escena& e = nucleo_.escena;
+  Deshacer1->setEnabled(nucleo_.hayquedeshacer());
+  Rehacer1->setEnabled(nucleo_.hayquerehacer());
   ToolBar1->setEnabled(e.controles.barra);
   Botonlinea->setEnabled(e.controles.linea);
   Botoncara->setEnabled(e.controles.cara);
@@ -379,6 +402,42 @@ void TForm1::TBcopiarClick() {
 
 void TForm1::Salir1Click() {
   close();
+}
+
+void TForm1::abrirarchivo(const QString& nombre) {
+  ejecutar([&] { nucleo_.Abrirdesdefuera(nombre.toStdString()); });
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  bool cierra = false;
+  ejecutar([&] { cierra = nucleo_.soltarcambios(); });
+  if (cierra)
+    e->accept();
+  else
+    e->ignore();
+}
+
+namespace {
+
+// The one local file a drag carries, if it carries one.
+std::optional<QString> archivoarrastrado(const QMimeData* datos) {
+  if (!datos->hasUrls() || datos->urls().size() != 1) return std::nullopt;
+  const QUrl url = datos->urls().first();
+  if (!url.isLocalFile()) return std::nullopt;
+  return url.toLocalFile();
+}
+
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+  if (archivoarrastrado(e->mimeData())) e->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* e) {
+  const std::optional<QString> nombre = archivoarrastrado(e->mimeData());
+  if (!nombre) return;
+  e->acceptProposedAction();
+  abrirarchivo(*nombre);
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {

@@ -49,8 +49,16 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   // program goes on; lack of memory closes the window. The main view is then refreshed.
   void ejecutar(const std::function<void()>& comando);
 
+  // `vorlan FILE`: the file opened at start as "Abrir" would open it.
+  void abrirarchivo(const QString& nombre);
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The close box and "Salir": unsaved changes are offered to be saved first.
+  void closeEvent(QCloseEvent* e) override;
+  // A model file dropped on the window opens as "Abrir" would open it.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   // Ventana
@@ -63,6 +71,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   // Imagenes
   Tamano tamanoimagen1() const override;
   Lienzo& mapa() override { return mapa_; }
+  std::string pngmapa() override { return pngde(mapa_); }
   void mostrarmapa() override;
   Lienzo& imagen1() override;
   Lienzo& imagen2() override;
@@ -111,8 +120,8 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   QStatusBar* StatusBar1 = nullptr;
   std::array<QLabel*, 2> paneles{};
   QAction *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar1 = nullptr, *GuardarComo1 = nullptr,
-          *Salir1 = nullptr, *Vistas1 = nullptr, *Planodibujo1 = nullptr, *PlanodeCorte1 = nullptr,
-          *acerca1 = nullptr;
+          *Exportarimagen1 = nullptr, *Salir1 = nullptr, *Deshacer1 = nullptr, *Rehacer1 = nullptr,
+          *Vistas1 = nullptr, *Planodibujo1 = nullptr, *PlanodeCorte1 = nullptr, *acerca1 = nullptr;
 
   TFormvistas* Formvistas = nullptr;
   TFormplano* Formplano = nullptr;

@@ -29,6 +29,7 @@ void Nucleo::Image1MouseMove(int x, int y) {
 }
 
 void Nucleo::Image1MouseUp(Boton boton, int x, int y) {
+  const PasoHistoria paso(*this);
   if (const auto poligono = vorlan::Image1MouseUp(contextoraton(), boton, x, y))
     extruirpoligono(poligono->puntos, poligono->altura);
 }

@@ -17,6 +17,7 @@ constexpr std::string_view radionulo = "El radio no puede ser cero";
 }  // namespace
 
 void Nucleo::extruirpoligono(std::span<const Punto3> puntos, float altura) {
+  const PasoHistoria paso(*this);
   const Solido prisma = extruir(puntos, escena.plano.normalplano, altura);
   // The outline of an abandoned polygon goes with the repaint, before the message shows.
   if (prisma.rechazo) dibujar2();
@@ -40,6 +41,7 @@ std::optional<Nucleo::DatosSolido> Nucleo::leersolido(const std::array<std::stri
 }
 
 bool Nucleo::CilindroAceptar(const std::array<std::string, 5>& textos) {
+  const PasoHistoria paso(*this);
   const std::optional<DatosSolido> s = leersolido(textos);
   if (!s) return false;
   if (s->altura == 0) {
@@ -52,6 +54,7 @@ bool Nucleo::CilindroAceptar(const std::array<std::string, 5>& textos) {
 }
 
 bool Nucleo::ConoAceptar(const std::array<std::string, 5>& textos) {
+  const PasoHistoria paso(*this);
   const std::optional<DatosSolido> s = leersolido(textos);
   if (!s) return false;
   // A height of 0 still gives faces with normals (a flat fan); only a radius too small

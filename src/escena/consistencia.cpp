@@ -14,6 +14,9 @@ void Nucleo::soltarmodelo(Modelo&& nuevo, Arbol&& arbol) {
   Escena& e = escena;
   e.modelo = std::move(nuevo);
   e.arbol = std::move(arbol);
+  // The history's marks belong to the model that went.
+  historial_ = {};
+  e.modificado = false;
   e.vista.puntosvista.reiniciar();
   e.vista.normalesvista.reiniciar();
   reiniciarcubo(e.cubo);

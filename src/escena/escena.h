@@ -41,6 +41,7 @@ struct Escena {
   std::string archivo;              // full path of the current model file
   bool sinnombre = true;            // the next Save asks for a name
   uint32_t descartadas = 0;         // faces the last file opened left out
+  bool modificado = false;          // changed since it was last saved, opened or made new
   Modo modo = Modo::rotarlibre;     // tool mode of the main view
   Controles controles;              // enabled state of the tool bar, "Linea" and "Cara"
   bool entrandocara = false;        // a face is being typed ("Cara" pressed, not yet closed)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "escena/escena.h"
+#include "escena/historial.h"
 #include "escena/ventana.h"
 #include "files/resultado.h"
 #include "model/numeros.h"
@@ -53,14 +54,32 @@ class Nucleo : private EntornoRaton {
   // closed.
   void EditcaraEnter(const std::string& texto);
 
+  // --- Undo and redo (comandos_historia.cpp)
+  // "Deshacer": the model store, the tree, the view cube's state and the picture go back
+  // to what they were before the last change; the view stays.
+  void Deshacer1Click();
+  // "Rehacer": the last change undone, made again exactly.
+  void Rehacer1Click();
+  bool hayquedeshacer() const;
+  bool hayquerehacer() const;
+
   // --- Files (comandos_archivos.cpp)
-  // "Nuevo".
+  // "Nuevo", after offering to save unsaved changes.
   void NuevoClick();
-  // "Abrir": asks for a name, then opens it.
+  // "Abrir": after offering to save unsaved changes, asks for a name, then opens it.
   void Abrir1Click();
+  // A file given from outside the dialog (a drop on the window) opened as "Abrir" opens
+  // it, after offering to save unsaved changes.
+  void Abrirdesdefuera(const std::string& nombre);
   // "Guardar" (como false: asks for a name only while the model has none) and "Guardar
-  // como" (como true).
-  void Guardar1Click(bool como);
+  // como" (como true). A name typed without an extension takes that of the file type
+  // chosen in the dialog. True when the model was saved.
+  bool Guardar1Click(bool como);
+  // "Exportar imagen…": the main view's picture as a PNG file, written as a save is.
+  void ExportarimagenClick();
+  // Before the model goes (New, Open, leaving): with unsaved changes, asks whether to
+  // save them. True when the model may go: the changes were saved or given up.
+  bool soltarcambios();
   // Opening once the name is known: the file replaces the model, or a message says why
   // not and nothing changes. True when opened.
   bool AbrirArchivo(const std::string& nombre);
@@ -129,6 +148,28 @@ class Nucleo : private EntornoRaton {
   void escenavaciada();
 
  private:
+  // Marks a command that may change the model. Leaving the outermost one, what changed in
+  // the store becomes one step of the history, the redo list is cleared and the model
+  // counts as modified.
+  class PasoHistoria {
+   public:
+    explicit PasoHistoria(Nucleo& nucleo);
+    ~PasoHistoria();
+    PasoHistoria(const PasoHistoria&) = delete;
+    PasoHistoria& operator=(const PasoHistoria&) = delete;
+
+   private:
+    struct Antes {
+      Modelo::Marca modelo;
+      Arbol::Marca arbol;
+      bool cubo = false;
+    };
+    Nucleo& nucleo_;
+    bool exterior_;
+    Antes antes_;
+  };
+  // After an undo or a redo.
+  void rehecho();
   ContextoRaton contextoraton();
   void cerrarcara();
   // The three points of a three-point dialog's texts, all converted before any use; a
@@ -151,6 +192,8 @@ class Nucleo : private EntornoRaton {
   std::string textoaltura() override;
 
   Ventana& ventana_;
+  Historial historial_;
+  int pasos_ = 0;  // commands under way that may change the model
 };
 
 }  // namespace vorlan

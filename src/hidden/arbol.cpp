@@ -2,6 +2,7 @@
 #include "hidden/arbol.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -17,28 +18,66 @@ Arbol::Arbol(Arbol&& otro) noexcept {
 
 Arbol& Arbol::operator=(Arbol&& otro) noexcept {
   bloques_ = std::move(otro.bloques_);
+  enuso_ = std::exchange(otro.enuso_, 0);
   usados_ = std::exchange(otro.usados_, 0);
   raiz_ = std::exchange(otro.raiz_, nullptr);
+  colgados_ = std::move(otro.colgados_);
   otro.bloques_.clear();
+  otro.colgados_.clear();
   return *this;
 }
 
+namespace {
+
+// Blocks double from 64 nodes up to 65536, so small trees stay small.
+uint32_t tamanobloque(size_t i) {
+  return 64u << std::min<size_t>(i, 10);
+}
+
+}  // namespace
+
 NodoArbol* Arbol::nuevonodo(uint32_t cara) {
-  // Blocks double from 64 nodes up to 65536, so small trees stay small.
-  const uint32_t tam = bloques_.empty() ? 0 : 64u << std::min<size_t>(bloques_.size() - 1, 10);
-  if (usados_ == tam) {
-    bloques_.push_back(std::make_unique<NodoArbol[]>(64u << std::min<size_t>(bloques_.size(), 10)));
+  if (enuso_ == 0 || usados_ == tamanobloque(enuso_ - 1)) {
+    if (enuso_ == bloques_.size())
+      bloques_.push_back(std::make_unique<NodoArbol[]>(tamanobloque(enuso_)));
+    ++enuso_;
     usados_ = 0;
   }
-  NodoArbol* n = &bloques_.back()[usados_++];
-  n->cara = cara;
+  // A node handed back by volvera may be taken again.
+  NodoArbol* n = &bloques_[enuso_ - 1][usados_++];
+  *n = NodoArbol{cara, nullptr, nullptr};
   return n;
 }
 
 void Arbol::vaciar() {
   bloques_.clear();
+  enuso_ = 0;
   usados_ = 0;
   raiz_ = nullptr;
+  colgados_.clear();
+}
+
+void Arbol::colgar(NodoArbol** hueco, NodoArbol* nodo) {
+  *hueco = nodo;
+  colgados_.push_back({hueco, nodo});
+}
+
+std::vector<Arbol::Colgado> Arbol::volvera(const Marca& m) {
+  assert(m.colgados <= colgados_.size());
+  for (size_t i = colgados_.size(); i-- > m.colgados;) *colgados_[i].hueco = nullptr;
+  std::vector<Colgado> hechos(colgados_.begin() + std::ptrdiff_t(m.colgados), colgados_.end());
+  colgados_.resize(m.colgados);
+  enuso_ = m.bloques;
+  usados_ = m.usados;
+  raiz_ = m.raiz;
+  return hechos;
+}
+
+void Arbol::avanzara(const Marca& despues, std::vector<Colgado> colgados) {
+  for (const Colgado& c : colgados) colgar(c.hueco, c.nodo);
+  enuso_ = despues.bloques;
+  usados_ = despues.usados;
+  raiz_ = despues.raiz;
 }
 
 namespace {
@@ -275,8 +314,10 @@ void encolar(std::vector<Pendiente>& pila, Tramo tramo, NodoArbol*& hijo) {
 
 // Works the pile depth first, front before back, as the recursive definition does:
 // pieces are made, and so numbered, in the same order. False, leaving the rest of the work
-// undone, as soon as the model goes past `limite` face records.
-bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32_t limite) {
+// undone, as soon as the model goes past `limite` face records. Growing a tree that was
+// there (`colgando`), each new subtree is hung through the tree's log.
+bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32_t limite,
+              bool colgando) {
   Listas listas;
   while (!pila.empty()) {
     Pendiente p = std::move(pila.back());
@@ -284,7 +325,11 @@ bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32
     NodoArbol* nodo = p.nodo;
     Tramo resto = std::move(p.tramo);
     if (!nodo) {
-      nodo = *p.destino = arbol.nuevonodo(resto.bloque->lista.numeros[resto.inicio]);
+      nodo = arbol.nuevonodo(resto.bloque->lista.numeros[resto.inicio]);
+      if (colgando)
+        arbol.colgar(p.destino, nodo);
+      else
+        *p.destino = nodo;
       ++resto.inicio;
     }
     std::optional<Reparto> r = repartir(modelo, nodo->cara, std::move(resto), limite, listas);
@@ -312,7 +357,7 @@ bool construir(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista, ui
   if (lista.empty()) return true;
   std::vector<Pendiente> pila;
   pila.push_back({tramode(modelo, lista), &raiz, nullptr});
-  return trabajar(arbol, modelo, pila, limite);
+  return trabajar(arbol, modelo, pila, limite, false);
 }
 
 }  // namespace
@@ -328,7 +373,7 @@ void insertarennodo(Arbol& arbol, Modelo& modelo, NodoArbol* nodo,
   if (lista.empty()) return;
   std::vector<Pendiente> pila;
   pila.push_back({tramode(modelo, lista), nullptr, nodo});
-  trabajar(arbol, modelo, pila, sinlimite);
+  trabajar(arbol, modelo, pila, sinlimite, true);
 }
 
 void insertarcaras(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista) {

@@ -18,6 +18,9 @@ class IndiceVertices {
   // Records the vertex at `offset` unless an equal vertex is recorded already (the
   // first one keeps winning) or it has a NaN coordinate.
   void insertar(const ListaReales& puntos, uint32_t offset);
+  // Forgets the vertex at `offset` if it is the one recorded for its coordinates, which
+  // `puntos` must still hold.
+  void quitar(const ListaReales& puntos, uint32_t offset);
   void vaciar();
 
  private:

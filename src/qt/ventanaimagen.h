@@ -33,6 +33,7 @@ class VentanaImagen final : public Ventana, private Imagenes {
  private:
   Tamano tamanoimagen1() const override { return tamano_; }
   Lienzo& mapa() override { return mapa_; }
+  std::string pngmapa() override;
   void mostrarmapa() override { imagen1_.asignar(mapa_); }
   Lienzo& imagen1() override { return imagen1_; }
   Lienzo& imagen2() override { return imagen2_; }

@@ -248,7 +248,8 @@ class PruebaComandos : public QObject {
     QTemporaryDir carpeta;
     teclearcubo();
     // A folder cannot be written as a file: the message, and the model keeps no name.
-    respuesta = carpeta.path();
+    QVERIFY(QDir(carpeta.path()).mkdir("carpeta.O3D"));
+    respuesta = carpeta.filePath("carpeta.O3D");
     form1->Guardar1->trigger();
     QCOMPARE(
         mensajes,

@@ -192,9 +192,11 @@ class PruebaVentana : public QObject {
       if (a->menu())
         for (QAction* b : a->menu()->actions()) encontrados << "  " + b->text();
     }
-    QCOMPARE(encontrados, QStringList({"&Archivo", "  &Nuevo", "  &Abrir", "  &Guardar",
-                                       "  G&uardar como", "  &Salir", "&Opciones", "  &Vistas",
-                                       "  &Plano dibujo", "  Plano de &Corte", "A&cerca de"}));
+    QCOMPARE(encontrados,
+             QStringList({"&Archivo", "  &Nuevo", "  &Abrir", "  &Guardar", "  G&uardar como",
+                          "  Exportar imagen…", "  &Salir", "&Edición", "  &Deshacer", "  &Rehacer",
+                          "&Opciones", "  &Vistas", "  &Plano dibujo", "  Plano de &Corte",
+                          "A&cerca de"}));
   }
 
   void secundarias() {
