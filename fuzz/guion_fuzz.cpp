@@ -8,7 +8,7 @@
 
 #include "comprobar.h"
 #include "escena/guion.h"
-#include "support/ventanaraster.h"
+#include "escena/ventanasinpantalla.h"
 
 using namespace vorlan;
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   for (const Orden& o : ordenes) COMPROBAR(!o.nombre.empty() && o.linea > 0);
   std::erase_if(ordenes,
                 [](const Orden& o) { return o.nombre == "abrir" || o.nombre == "guardar"; });
-  prueba::VentanaRaster ventana({64, 48});
+  VentanaSinPantalla ventana({64, 48});
   Nucleo nucleo(ventana);
   ejecutarguion(nucleo, ventana.grabados, ordenes);
   const Modelo& m = nucleo.escena.modelo;

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "escena/nucleo.h"
+#include "escena/ventanasinpantalla.h"
 #include "support/ventanafalsa.h"
-#include "support/ventanaraster.h"
 
 namespace vorlan {
 namespace {
@@ -30,7 +30,7 @@ std::vector<T> items(const Lista<T>& l) {
 }
 
 // The scene seen through one fixed view, so that the pixels can be compared.
-Estado estado(Nucleo& n, const prueba::VentanaRaster& v) {
+Estado estado(Nucleo& n, const VentanaSinPantalla& v) {
   n.BotonvisionClick({"1", "-0.6", "0.8"});
   const Modelo& m = n.escena.modelo;
   Estado e{items(m.puntos()),
@@ -122,7 +122,7 @@ void PrintTo(const Orden& o, std::ostream* os) {
 class Deshacer : public ::testing::TestWithParam<Orden> {};
 
 TEST_P(Deshacer, DeshacerYRehacerDanLaEscenaSinYConLaOrden) {
-  prueba::VentanaRaster vsin, vcon, v;
+  VentanaSinPantalla vsin, vcon, v;
   Nucleo sin(vsin), con(vcon), n(v);
   base(sin);
   base(con);
