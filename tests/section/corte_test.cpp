@@ -62,7 +62,7 @@ class CorteTest : public ::testing::Test {
     traslacion(vista);
     transformarmodelo(vista, modelo);
     imagen2.trazos.clear();
-    dibujarcorte(plano, modelo, vista.puntosvista, imagen2, fondo);
+    dibujarcorte(plano, modelo, vista.puntosvista, vista.escala, imagen2, fondo);
     return imagen2;
   }
   // A cube of side 20 around the origin, its faces parallel to the axes.

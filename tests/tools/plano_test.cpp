@@ -131,13 +131,16 @@ TEST(CambiarPlano, TresPuntosSinPlanoLoDejanComoEstaba) {
 
 TEST(Marca, SeDibujaEnAzulConUnaPolilineaDeNuevePuntos) {
   PlanoDibujo plano;
-  Matriz m;
+  Vista v;
+  Matriz& m = v.matrizvista;
   identidad(m);
   m.m[14] = 300;
   rotarz(m, std::numbers::pi_v<float> / 2);  // world +X goes down the screen
-  transformarmarca(plano, m);
+  transformarmarca(plano, v);
+  v.anchoimagen = 300;
+  v.altoimagen = 349;
   prueba::LienzoGrabado imagen;
-  dibujarmarca(plano, imagen, 300, 349);
+  dibujarmarca(plano, imagen, v);
 
   ASSERT_EQ(imagen.trazos.size(), 3u);
   EXPECT_EQ(imagen.trazos[0].tipo, Trazo::pluma);
