@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "app/Uplanocorte.h"
 #include "app/Uvistas.h"
 #include "app/iconos.h"
+#include "app/letra.h"
 #include "qt/lienzoqimage.h"
 
 namespace vorlan {
@@ -35,6 +37,9 @@ namespace {
 
 // The client area below the menu bar, as the window was designed.
 constexpr QSize diseno(654, 492);
+
+// A readout the first panel of the status bar holds whole.
+constexpr const char* lecturamasancha = "-123.4570    -123.4570    -123.4570";
 
 QString qtexto(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -60,9 +65,7 @@ W* crear(QWidget* padre, const char* nombre, const QString& texto) {
 TForm1::TForm1() : nucleo_(*this) {
   setObjectName("Form1");
   setWindowTitle("Vorlan");
-  QFont letra("MS Sans Serif");
-  letra.setPixelSize(11);  // 8 points at 96 dots an inch
-  setFont(letra);
+  setFont(letraventanas());
   auto* area = new QWidget(this);
   area->setObjectName("areacliente");
   setCentralWidget(area);
@@ -218,13 +221,16 @@ void TForm1::crearcontroles(QWidget* area) {
 
   StatusBar1 = crear<QStatusBar>(area, "StatusBar1");
   colocar(StatusBar1, {0, 473, 654, 19}, Ancla::pie);
-  const int anchos[] = {170, 50};
   for (int i = 0; i < 2; ++i) {
     paneles[i] = crear<QLabel>(StatusBar1, i == 0 ? "Panel0" : "Panel1");
-    paneles[i]->setFixedWidth(anchos[i]);
     paneles[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->addWidget(paneles[i]);
   }
+  // 170 pixels, or as wide as three coordinates of eight figures need in the window's face.
+  paneles[0]->setText(lecturamasancha);
+  paneles[0]->setFixedWidth(std::max(170, paneles[0]->sizeHint().width()));
+  paneles[0]->clear();
+  paneles[1]->setFixedWidth(50);
 }
 
 void TForm1::crearmenus() {
