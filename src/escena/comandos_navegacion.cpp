@@ -15,7 +15,9 @@ void Nucleo::redibujarvista() {
 
 void Nucleo::Image1MouseWheel(int muescas, int x, int y) {
   if (muescas == 0) return;
-  if (acercar(escena.vista, std::pow(pasozoom, muescas), tamanoimagen1(), x, y)) redibujarvista();
+  // About the middle of the pixel under the cursor, which so keeps showing what it showed.
+  if (acercar(escena.vista, std::pow(pasozoom, muescas), tamanoimagen1(), x + 0.5, y + 0.5))
+    redibujarvista();
 }
 
 void Nucleo::desplazar(int dx, int dy) {
@@ -23,6 +25,7 @@ void Nucleo::desplazar(int dx, int dy) {
   redibujarvista();
 }
 
+// About the view's origin in the middle of the main view, which needs no new translation.
 void Nucleo::Acercar1Click() {
   const Tamano t = tamanoimagen1();
   if (acercar(escena.vista, pasozoom, t, t.ancho / 2, t.alto / 2)) redibujarvista();

@@ -46,8 +46,8 @@ class Nucleo : private EntornoRaton {
   // --- Zoom, pan and framing of the main view (comandos_navegacion.cpp). Each re-projects
   // and repaints as a rotation step does.
   // The wheel over the main view at pixel (x, y): `muescas` notches, positive away from
-  // the user, zoom in by 1.25 each, the point under the cursor staying under it. Nothing
-  // when the scale would leave its bounds.
+  // the user, zoom in by 1.25 each, what the pixel under the cursor shows staying there.
+  // Nothing when the scale would leave its bounds.
   void Image1MouseWheel(int muescas, int x, int y);
   // A drag that moves the picture by (dx, dy) pixels.
   void desplazar(int dx, int dy);

@@ -45,11 +45,11 @@ Rectangulo proyectada(const Matriz& a, const Caja& caja, const std::array<double
 
 }  // namespace
 
-bool acercar(Vista& v, double factor, Tamano imagen, int x, int y) {
+bool acercar(Vista& v, double factor, Tamano imagen, double x, double y) {
   const double nueva = v.escala * factor;
   if (!escalavalida(nueva)) return false;
-  // The view point at the pixel is (x − W div 2) / escala; the translation takes up its
-  // change so that the world point there stays.
+  // The view point there is (x − W div 2) / escala; the translation takes up its change so
+  // that the world point there stays.
   const double dx = x - imagen.ancho / 2, dy = y - imagen.alto / 2;
   v.centrox = static_cast<float>(v.centrox + dx / nueva - dx / v.escala);
   v.centroy = static_cast<float>(v.centroy + dy / nueva - dy / v.escala);

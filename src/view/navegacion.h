@@ -16,10 +16,11 @@ bool escalavalida(double escala);
 // These set the view's records only; the caller then copies the translation into the
 // matrix (traslacion), re-projects and repaints.
 
-// Multiplies the scale by `factor`, keeping the view point at the corner of pixel (x, y)
-// of a main view of size `imagen` where it is: centrox and centroy make up for the change.
-// False, with the view unchanged, when the scale would leave [escalaminima, escalamaxima].
-bool acercar(Vista& v, double factor, Tamano imagen, int x, int y);
+// Multiplies the scale by `factor`, keeping the world point shown at position (x, y) of a
+// main view of size `imagen` where it is (a pixel's corner lies at whole numbers, its
+// middle half-way): centrox and centroy make up for the change. False, with the view
+// unchanged, when the scale would leave [escalaminima, escalamaxima].
+bool acercar(Vista& v, double factor, Tamano imagen, double x, double y);
 // Moves the picture by (dx, dy) pixels.
 void desplazar(Vista& v, int dx, int dy);
 // The pivot at the box's centre, which goes to the middle of a main view of size `imagen`,
