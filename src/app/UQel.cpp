@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "app/Uacerca.h"
 #include "app/Ucilindro.h"
@@ -72,6 +74,7 @@ TForm1::TForm1() : nucleo_(*this) {
   crearbarra(area);
   crearcontroles(area);
   crearmenus();
+  for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
   ordentabulacion();
   conectar();
   conectarraton();
@@ -82,6 +85,8 @@ TForm1::TForm1() : nucleo_(*this) {
   if (nucleo_.escena.separador == 0) nucleo_.escena.separador = '.';
   move(253, 108);
   resize(diseno.width(), diseno.height() + menuBar()->sizeHint().height());
+  // The first stop of the tab order, so that typing goes into the line's first box.
+  Edits[0]->setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -250,8 +255,35 @@ void TForm1::crearmenus() {
   item(opciones, Vistas1, "Vistas1", "&Vistas");
   item(opciones, Planodibujo1, "Planodibujo1", "&Plano dibujo");
   item(opciones, PlanodeCorte1, "PlanodeCorte1", "Plano de &Corte");
+  crearmenuver();
   acerca1 = menuBar()->addAction("A&cerca de");
   acerca1->setObjectName("acerca1");
+}
+
+void TForm1::crearmenuver() {
+  QMenu* ver = menuBar()->addMenu("&Ver");
+  ver->setObjectName("Ver1");
+  auto item = [&](QAction*& a, const char* nombre, const QString& texto, QKeySequence atajo,
+                  void (Nucleo::*orden)()) {
+    a = ver->addAction(texto);
+    a->setObjectName(nombre);
+    a->setShortcut(atajo);
+    connect(a, &QAction::triggered, this, [this, orden] { ejecutar([&] { (nucleo_.*orden)(); }); });
+  };
+  item(Acercar1, "Acercar1", "&Acercar", Qt::CTRL | Qt::Key_Plus, &Nucleo::Acercar1Click);
+  item(Alejar1, "Alejar1", "A&lejar", Qt::CTRL | Qt::Key_Minus, &Nucleo::Alejar1Click);
+  item(Tamanoreal1, "Tamanoreal1", "&Tamaño real", Qt::CTRL | Qt::Key_0, &Nucleo::Tamanoreal1Click);
+  item(Encuadrar1, "Encuadrar1", "&Encuadrar", Qt::CTRL | Qt::Key_E, &Nucleo::Encuadrar1Click);
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::ShortcutOverride) {
+    const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
+    // Left unaccepted, the key goes on to the shortcut.
+    for (QAction* a : {Acercar1, Alejar1, Tamanoreal1, Encuadrar1})
+      if (a->shortcut() == tecla) return true;
+  }
+  return QMainWindow::eventFilter(objeto, evento);
 }
 
 void TForm1::ordentabulacion() {
@@ -320,18 +352,35 @@ void TForm1::conectarraton() {
         return Boton::izquierdo;
       case Qt::RightButton:
         return Boton::derecho;
-      case Qt::MiddleButton:
-        return Boton::medio;
       default:
         return std::nullopt;
     }
   };
+  // The middle button pans the view in every mode; the others go to the mode's tool.
   Image1->alpulsar = [this, boton](Qt::MouseButton b, QPoint p) {
+    if (b == Qt::MiddleButton) arrastre_ = p;
     if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseDown(*cual, p.x(), p.y()); });
   };
-  Image1->almover = [this](QPoint p) { ejecutar([&] { nucleo_.Image1MouseMove(p.x(), p.y()); }); };
+  Image1->almover = [this](QPoint p) {
+    ejecutar([&] {
+      if (arrastre_ && p != *arrastre_) {
+        const QPoint paso = p - *std::exchange(arrastre_, p);
+        nucleo_.desplazar(paso.x(), paso.y());
+      }
+      // The tools still see every move, so that a drag after the pan starts where it is.
+      nucleo_.Image1MouseMove(p.x(), p.y());
+    });
+  };
   Image1->alsoltar = [this, boton](Qt::MouseButton b, QPoint p) {
+    if (b == Qt::MiddleButton) arrastre_.reset();
     if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseUp(*cual, p.x(), p.y()); });
+  };
+  Image1->alrodar = [this](int angulo, QPoint p) {
+    constexpr int muesca = 120;
+    rueda_ += angulo;
+    const int muescas = rueda_ / muesca;
+    rueda_ -= muescas * muesca;
+    if (muescas != 0) ejecutar([&] { nucleo_.Image1MouseWheel(muescas, p.x(), p.y()); });
   };
 }
 
@@ -353,6 +402,9 @@ void TForm1::reflejar() {
   ToolBar1->setEnabled(e.controles.barra);
   Botonlinea->setEnabled(e.controles.linea);
   Botoncara->setEnabled(e.controles.cara);
+  // A face closed hands the focus back to "Cara", before the box it leaves is disabled and
+  // the focus would move on to the next box in the tab order.
+  if (!e.entrandocara && Editcara->hasFocus() && Botoncara->isEnabled()) Botoncara->setFocus();
   Editcara->setEnabled(e.entrandocara);
   Label1->setText(e.entrandocara ? "Punto    =" : "");
   Label2->setText(e.entrandocara ? QString::number(e.numpunto) : "");
