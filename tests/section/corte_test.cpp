@@ -108,6 +108,18 @@ TEST_F(CorteTest, UnCuboDeLado20DaElCuadradoDeSusCuatroLados) {
   EXPECT_EQ(comoconjunto(segmentos(l)), comoconjunto(cuadrado));
 }
 
+// The section is drawn at the main view's scale: zoomed in 2.5 times, the square of side 20
+// is 50 pixels across.
+TEST_F(CorteTest, ALaEscalaDeLaVistaPrincipal) {
+  cubo();
+  vista.escala = 2.5;
+  const std::vector<Segmento> cuadrado{{{138, 149}, {188, 149}},
+                                       {{138, 199}, {188, 199}},
+                                       {{138, 149}, {138, 199}},
+                                       {{188, 149}, {188, 199}}};
+  EXPECT_EQ(comoconjunto(segmentos(cortar())), comoconjunto(cuadrado));
+}
+
 TEST_F(CorteTest, UnaCaraParalelaCuentaEnElPlanoDentroDeLaBanda) {
   const struct {
     float z;

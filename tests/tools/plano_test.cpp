@@ -208,6 +208,47 @@ TEST_F(PuntoEnPlanoTest, ConLaVistaGiradaElPuntoCaeEnElPlanoYBajoElPixel) {
   EXPECT_EQ(vista.altoimagen, 300);
 }
 
+// Zoomed, panned and turned about a pivot, the world point and the view point of a pixel
+// are one point of the plane, and it shows at that pixel: the scale, the translation and
+// the pivot all undone.
+TEST_F(PuntoEnPlanoTest, ConEscalaPivoteYDesplazamientoElPuntoQuedaBajoElPixel) {
+  const struct {
+    double escala;
+    Punto3 pivote;
+    float centrox, centroy;
+  } casos[] = {
+      {1, {0, 0, 0}, 35, -20},
+      {10, {4, -3, 7}, 0, 0},
+      {0.01, {2000, 1000, -300}, -80, 60},
+      {3.5, {-50, 20, 12.5f}, 7, 9},
+  };
+  rotarx(vista.matrizvista, 0.7f);
+  rotary(vista.matrizvista, -0.4f);
+  plano.normalplano = {0, 0.6f, 0.8f};
+  plano.constanteplano = 10;
+  plano.origenplano = {0, 0, 12.5f};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escala);
+    vista.escala = c.escala;
+    vista.pivote = c.pivote;
+    vista.centrox = c.centrox;
+    vista.centroy = c.centroy;
+    traslacion(vista);
+    const auto mundo = puntoenplano(vista, plano, {400, 300}, 260, 100);
+    const auto envista = puntovistaenplano(vista, plano, {400, 300}, 260, 100);
+    ASSERT_TRUE(mundo && envista);
+    const float tolerancia =
+        1e-5f * (1 + std::abs(mundo->x) + std::abs(mundo->y) + std::abs(mundo->z));
+    EXPECT_NEAR(0.6f * mundo->y + 0.8f * mundo->z, 10, tolerancia);
+    EXPECT_FLOAT_EQ(envista->x, static_cast<float>(60 / c.escala));
+    EXPECT_FLOAT_EQ(envista->y, static_cast<float>(-50 / c.escala));
+    cerca(avista(vista, *mundo), *envista, tolerancia);
+    const Punto3 v = avista(vista, *mundo);
+    EXPECT_NEAR(enpixeles(v.x, 400, c.escala), 260, 1e-3);
+    EXPECT_NEAR(enpixeles(v.y, 300, c.escala), 100, 1e-3);
+  }
+}
+
 TEST_F(PuntoEnPlanoTest, SinPuntoCuandoElPlanoSeVeDeCantoOSaleDeRango) {
   plano.normalplano = {1, 0, 0};  // edge-on to the unrotated view
   EXPECT_FALSE(puntoenplano(vista, plano, imagen, 160, 194));
