@@ -231,7 +231,7 @@ void TForm1::crearcontroles(QWidget* area) {
     paneles[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->addWidget(paneles[i]);
   }
-  // 170 pixels, or as wide as three coordinates of eight figures need in the window's face.
+  // 170 pixels, or as wide as three coordinates such as -123.4570 need in the window's face.
   paneles[0]->setText(lecturamasancha);
   paneles[0]->setFixedWidth(std::max(170, paneles[0]->sizeHint().width()));
   paneles[0]->clear();
