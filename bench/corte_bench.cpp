@@ -26,7 +26,8 @@ void BM_Corte(benchmark::State& estado) {
   preparar(nucleo, uint32_t(estado.range(0)));
   const Escena& e = nucleo.escena;
   Raster imagen2({327, 349});
-  for (auto _ : estado) dibujarcorte(e.corte, e.modelo, e.vista.puntosvista, imagen2, e.colorfondo);
+  for (auto _ : estado)
+    dibujarcorte(e.corte, e.modelo, e.vista.puntosvista, e.vista.escala, imagen2, e.colorfondo);
   estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
 BENCHMARK(BM_Corte)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/dialogosqt.h"
@@ -59,6 +60,9 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   // A model file dropped on the window opens as "Abrir" would open it.
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  // The menu "Ver"'s shortcuts reach it from the text boxes too, where Ctrl+E would
+  // otherwise move to the end of the line.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   // Ventana
@@ -80,6 +84,8 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void crearcontroles(QWidget* area);
   void crearbarra(QWidget* area);
   void crearmenus();
+  // The menu "Ver": zoom and framing, each with its shortcut.
+  void crearmenuver();
   void ordentabulacion();
   void conectar();
   // The main view's mouse events go to the core as pixel positions.
@@ -94,6 +100,11 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void EditcaraKeyPress();
   // Enabled states and texts that follow the core's state.
   void reflejar();
+
+  // The middle button's drag: where the cursor was at the last step.
+  std::optional<QPoint> arrastre_;
+  // Eighths of a degree the wheel turned that do not yet make a whole notch.
+  int rueda_ = 0;
 
   DialogosQt dialogosqt_{this};
   Dialogos* dialogos_ = &dialogosqt_;
@@ -122,6 +133,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   QAction *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar1 = nullptr, *GuardarComo1 = nullptr,
           *Exportarimagen1 = nullptr, *Salir1 = nullptr, *Deshacer1 = nullptr, *Rehacer1 = nullptr,
           *Vistas1 = nullptr, *Planodibujo1 = nullptr, *PlanodeCorte1 = nullptr, *acerca1 = nullptr;
+  QAction *Acercar1 = nullptr, *Alejar1 = nullptr, *Tamanoreal1 = nullptr, *Encuadrar1 = nullptr;
 
   TFormvistas* Formvistas = nullptr;
   TFormplano* Formplano = nullptr;

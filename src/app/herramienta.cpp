@@ -3,6 +3,8 @@
 
 #include <QShowEvent>
 
+#include "app/letra.h"
+
 namespace vorlan {
 
 void prepararventana(QDialog& ventana, const QString& nombre, const QString& titulo, int ancho,
@@ -11,9 +13,7 @@ void prepararventana(QDialog& ventana, const QString& nombre, const QString& tit
   ventana.setWindowTitle(titulo);
   ventana.setFixedSize(ancho, alto);
   if (herramienta) ventana.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-  QFont letra("MS Sans Serif");
-  letra.setPixelSize(11);
-  ventana.setFont(letra);
+  ventana.setFont(letraventanas());
 }
 
 VentanaHerramienta::VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo,

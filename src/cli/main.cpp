@@ -25,10 +25,12 @@ constexpr const char* ayuda =
     "Usage: vorlan-cli info FILE\n"
     "       vorlan-cli convert IN OUT\n"
     "       vorlan-cli render IN OUT.png [--vector X,Y,Z] [--tamano WxH] [--sombrear] [--cubo]\n"
+    "                                    [--escala S] [--encuadrar]\n"
     "                                    [--corte OUT.png] [--tamano-corte WxH]\n"
     "                                    [--plano-corte X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3]\n"
     "       vorlan-cli guion SCRIPT [--abrir IN] [--guardar OUT] [--imagen OUT.png]\n"
     "                               [--tamano WxH] [--sombrear] [--vector X,Y,Z]\n"
+    "                               [--escala S] [--encuadrar]\n"
     "                               [--corte OUT.png] [--tamano-corte WxH]\n"
     "       vorlan-cli --help | --version\n"
     "\n"
@@ -39,15 +41,19 @@ constexpr const char* ayuda =
     "info    prints the format read, the model's counts, its BSP tree and its bounding box.\n"
     "convert writes IN again as OUT.\n"
     "render  writes the main view's picture of IN as a PNG file (default view vector 0,0,1,\n"
-    "        size 300x349, hidden-line faces, no view cube). --corte writes the section\n"
-    "        view's picture as well (size 327x349), cut as \"Cortar\" does once the view\n"
-    "        is set, by the plane through the three view points of --plano-corte (default\n"
-    "        the start-up plane, parallel to the screen through the world origin).\n"
+    "        size 300x349, hidden-line faces, no view cube). Opening frames a model that\n"
+    "        would show as a dot or not wholly. Once the view vector is set, --escala\n"
+    "        shows a unit as S pixels (1e-06 to 1e+06) and --encuadrar then frames the\n"
+    "        model as \"Encuadrar\" does. --corte writes the section view's picture as\n"
+    "        well (size 327x349, at the main view's scale), cut as \"Cortar\" does once\n"
+    "        the view is set, by the plane through the three view points of --plano-corte\n"
+    "        (default the start-up plane, parallel to the screen through the world origin).\n"
     "guion   runs the commands of SCRIPT, one a line, on an empty model (or on IN), through\n"
     "        the window's own commands; then saves the model to OUT and writes the main\n"
-    "        view's picture, after the view vector if one is given, and the section\n"
-    "        view's picture as the script left it (--corte). Numbers use '.'.\n"
-    "        Blank lines and lines starting with '#' are skipped. Commands:\n";
+    "        view's picture, after the view vector, the scale and the framing if they\n"
+    "        are given, and the section view's picture as the script left it (--corte).\n"
+    "        Numbers use '.'. Blank lines and lines starting with '#' are skipped.\n"
+    "        Commands:\n";
 
 constexpr const char* ayudafin =
     "\n"
@@ -122,8 +128,19 @@ Tamano leertamano(std::string_view texto, std::string_view opcion) {
   return t;
 }
 
+// A number for --escala; the scene says whether it lies within the scale's bounds.
+double leerescala(const std::string& texto) {
+  double v = 0;
+  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+  if (r.ec != std::errc() || r.ptr != texto.data() + texto.size())
+    throw ErrorArgumentos{"--escala takes a number: " + texto};
+  return v;
+}
+
 struct Opciones {
   std::optional<std::array<std::string, 3>> vector;
+  std::optional<double> escala;
+  bool encuadrar = false;
   Tamano tamano{300, 349};
   bool sombrear = false, cubo = false;
   std::optional<std::string> abrir, guardar, imagen;
@@ -149,6 +166,10 @@ Opciones leeropciones(const std::vector<std::string_view>& args,
       o.sombrear = true;
     } else if (a == "--cubo") {
       o.cubo = true;
+    } else if (a == "--encuadrar") {
+      o.encuadrar = true;
+    } else if (a == "--escala") {
+      o.escala = leerescala(valor());
     } else if (a == "--tamano") {
       o.tamano = leertamano(valor(), a);
     } else if (a == "--vector") {
@@ -197,6 +218,13 @@ void ponervector(Nucleo& nucleo, const VentanaImagen& ventana,
   conopcion(ventana, "--vector", [&] { nucleo.BotonvisionClick(vector); });
 }
 
+// The scale, then the framing, each when asked for.
+void ponerzoom(Nucleo& nucleo, const Opciones& o) {
+  if (o.escala && !nucleo.fijarescala(*o.escala))
+    throw ErrorArgumentos{"--escala takes a scale from 1e-06 to 1e+06"};
+  if (o.encuadrar) nucleo.Encuadrar1Click();
+}
+
 int escribirpng(const Raster& imagen, const std::string& salida) {
   if (guardarpng(imagen, QString::fromStdString(salida))) return 0;
   std::fprintf(stderr, "No se puede guardar el archivo\n");
@@ -218,6 +246,7 @@ int dibujar(const std::string& entrada, const std::string& salida, const Opcione
   nucleo.escena.sombrear = o.sombrear;
   ponervector(nucleo, ventana, o.vector.value_or(std::array<std::string, 3>{"0", "0", "1"}));
   if (o.cubo) nucleo.VistasAceptar(true);
+  ponerzoom(nucleo, o);
   // The dialog's accept draws the section by its plane; without one, "Cortar" does.
   if (o.planocorte)
     conopcion(ventana, "--plano-corte", [&] { nucleo.CorteAceptar(*o.planocorte); });
@@ -255,6 +284,7 @@ int guion(const std::string& archivo, const Opciones& o) {
     return f->codigo;
   }
   if (o.vector) ponervector(nucleo, ventana, *o.vector);
+  ponerzoom(nucleo, o);
   if (o.guardar && !nucleo.GuardarArchivo(*o.guardar)) return fallo(ventana);
   avisar(ventana);
   return escribirimagenes(ventana, o.imagen, o.corte);
@@ -279,14 +309,15 @@ int ejecutar(const std::vector<std::string_view>& args) {
   if (orden == "convert" && args.size() == 3)
     return convertir(std::string(args[1]), std::string(args[2]));
   if (orden == "render" && args.size() >= 3)
-    return dibujar(std::string(args[1]), std::string(args[2]),
-                   leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo",
-                                           "--corte", "--tamano-corte", "--plano-corte"}));
+    return dibujar(
+        std::string(args[1]), std::string(args[2]),
+        leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo", "--escala",
+                                "--encuadrar", "--corte", "--tamano-corte", "--plano-corte"}));
   if (orden == "guion" && args.size() >= 2)
-    return guion(std::string(args[1]),
-                 leeropciones({args.begin() + 2, args.end()},
-                              {"--abrir", "--guardar", "--imagen", "--tamano", "--sombrear",
-                               "--vector", "--corte", "--tamano-corte"}));
+    return guion(std::string(args[1]), leeropciones({args.begin() + 2, args.end()},
+                                                    {"--abrir", "--guardar", "--imagen", "--tamano",
+                                                     "--sombrear", "--vector", "--escala",
+                                                     "--encuadrar", "--corte", "--tamano-corte"}));
   throw ErrorArgumentos{"bad arguments for '" + std::string(orden) + "' (see --help)"};
 }
 

@@ -34,10 +34,9 @@ bool Nucleo::PlanoAceptar(const std::array<std::string, 9>& textos) {
     sinplano(ventana_.dialogos());
     return false;
   }
-  transformarmarca(plano, escena.vista.matrizvista);
+  transformarmarca(plano, escena.vista);
   // Over the picture as it is: the old marker stays until the next repaint.
-  dibujarmarca(plano, ventana_.imagenes().imagen1(), escena.vista.anchoimagen,
-               escena.vista.altoimagen);
+  dibujarmarca(plano, ventana_.imagenes().imagen1(), escena.vista);
   return true;
 }
 
@@ -64,8 +63,8 @@ void Nucleo::ChBligarClick(bool marcado) {
 
 void Nucleo::dibujarcorte() {
   Imagenes& imagenes = ventana_.imagenes();
-  vorlan::dibujarcorte(escena.corte, escena.modelo, escena.vista.puntosvista, imagenes.imagen2(),
-                       escena.colorfondo);
+  vorlan::dibujarcorte(escena.corte, escena.modelo, escena.vista.puntosvista, escena.vista.escala,
+                       imagenes.imagen2(), escena.colorfondo);
   imagenes.repintarimagen2();
 }
 

@@ -1,5 +1,6 @@
 // The steps that keep the records consistent when faces are added or the model goes.
 #include "escena/nucleo.h"
+#include "view/navegacion.h"
 
 namespace vorlan {
 
@@ -32,6 +33,13 @@ void Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLe
   construircubo(e.cubo, e.modelo, e.arbol);
   identidad(e.vista.matrizvista);
   traslacion(e.vista);
+  // A model that would show as a dot, or not wholly, at the zoom of the moment is framed;
+  // any other keeps the view as it is, so models of one size open at one scale.
+  const Tamano t = tamanoimagen1();
+  if (lectura.caja && pideencuadre(e.vista, *lectura.caja, t)) {
+    encuadrar(e.vista, *lectura.caja, t);
+    traslacion(e.vista);
+  }
   transformar();
   dibujar2();
 }

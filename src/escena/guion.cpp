@@ -7,6 +7,7 @@
 #include "model/caracteres.h"
 #include "model/numeros.h"
 #include "tools/plano.h"
+#include "view/navegacion.h"
 
 namespace vorlan {
 
@@ -155,6 +156,19 @@ std::array<std::string, 5> textossolido(const Argumentos& a) {
   return {c[0], c[1], c[2], a[1], a[2]};
 }
 
+// A scale within the view's bounds, in the plain or the exponent form.
+std::optional<double> escala(std::string_view t) {
+  double v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !escalavalida(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<std::string> comprobarescala(const Argumentos& a) {
+  if (a.size() != 1 || !escala(a[0])) return "takes a scale from 1e-06 to 1e+06";
+  return std::nullopt;
+}
+
 std::optional<std::string> ninguno(const Argumentos& a) {
   if (!a.empty()) return "takes nothing";
   return std::nullopt;
@@ -213,6 +227,10 @@ const Comando comandos[] = {
      [](Contexto& c, const Argumentos&) { c.nucleo.BotoncortarClick(); }},
     {"ligar", "ligar si|no", "\"Ligar al dibujo\" ticked or cleared", siono,
      [](Contexto& c, const Argumentos& a) { c.nucleo.ChBligarClick(a[0] == "si"); }},
+    {"escala", "escala S", "the main view at S pixels a unit, about its middle", comprobarescala,
+     [](Contexto& c, const Argumentos& a) { c.nucleo.fijarescala(*escala(a[0])); }},
+    {"encuadrar", "encuadrar", "\"Encuadrar\" of the menu \"Ver\"", ninguno,
+     [](Contexto& c, const Argumentos&) { c.nucleo.Encuadrar1Click(); }},
 };
 
 const Comando* buscar(std::string_view nombre) {

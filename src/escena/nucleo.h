@@ -45,6 +45,27 @@ class Nucleo : private EntornoRaton {
   // "Aceptar" of the views dialog with the state of "Mostrar cubo de vistas".
   void VistasAceptar(bool mostrar);
 
+  // --- Zoom, pan and framing of the main view (comandos_navegacion.cpp). Each re-projects
+  // and repaints as a rotation step does.
+  // The wheel over the main view at pixel (x, y): `muescas` notches, positive away from
+  // the user, zoom in by 1.25 each, what the pixel under the cursor shows staying there.
+  // Nothing when the scale would leave its bounds.
+  void Image1MouseWheel(int muescas, int x, int y);
+  // A drag that moves the picture by (dx, dy) pixels.
+  void desplazar(int dx, int dy);
+  // "Acercar" and "Alejar": one step of 1.25 about the middle of the main view.
+  void Acercar1Click();
+  void Alejar1Click();
+  // "Tamaño real": one pixel a view unit, the pivot at the origin, the start translation.
+  void Tamanoreal1Click();
+  // "Encuadrar": the model's bounding box centred and spanning 90 % of the main view's
+  // smaller side under the current rotation, which from then on turns the model about the
+  // box's centre. Nothing for a model without points.
+  void Encuadrar1Click();
+  // The scale set directly, about the middle of the main view; false, with nothing
+  // changed, outside [escalaminima, escalamaxima].
+  bool fijarescala(double escala);
+
   // --- Lines and faces (comandos_caras.cpp)
   // "Linea": the six texts x1, y1, z1, x2, y2, z2.
   void BotonlineaClick(const std::array<std::string, 6>& textos);
@@ -142,7 +163,8 @@ class Nucleo : private EntornoRaton {
   void carasagregadas(std::span<const uint32_t> caras);
   // A model read whole, with its tree already built over it, replaces the model: the
   // view's lists, the cube, the vertices under the cursor go with the old one; the cube
-  // is built anew, the view turned back to its start and the scene repainted.
+  // is built anew, the view turned back to its start (and the model framed when it would
+  // show as a dot or not wholly at the current zoom) and the scene repainted.
   void modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLectura& lectura);
   // New: everything derived from the model goes with it, and the main view is blank.
   void escenavaciada();
@@ -172,6 +194,8 @@ class Nucleo : private EntornoRaton {
   void rehecho();
   ContextoRaton contextoraton();
   void cerrarcara();
+  // traslacion, transformar, dibujar2: what every change of the view ends with.
+  void redibujarvista();
   // The three points of a three-point dialog's texts, all converted before any use; a
   // message and nothing when a text is empty.
   std::optional<std::array<Punto3, 3>> trespuntos(const std::array<std::string, 9>& textos);

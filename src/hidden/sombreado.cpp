@@ -29,7 +29,7 @@ void rellenarcara(const Modelo& modelo, const ListaReales& puntos, const Vista& 
   pixeles.clear();
   for (uint32_t o : modelo.cara(cara).vertices) {
     if (o + 1 >= puntos.cuenta()) return;
-    pixeles.push_back(apantalla(puntos[o], puntos[o + 1], vista.anchoimagen, vista.altoimagen));
+    pixeles.push_back(apantalla(vista, puntos[o], puntos[o + 1]));
   }
   mapa.poligono(pixeles);
 }

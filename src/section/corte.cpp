@@ -41,7 +41,7 @@ bool dentro(const RegistroCara& cara, uint32_t cuenta) {
 
 // One face's polyline, walking its boundary from v0 round to v0 again.
 void cortarcara(const PlanoCorte& plano, const RegistroCara& cara, const ListaReales& puntosvista,
-                Lienzo& imagen2, Tamano t) {
+                double escala, Lienzo& imagen2, Tamano t) {
   const size_t n = cara.vertices.size();
   bool hayanterior = false;  // an intersection point of this face was found already
   Punto3 s;                  // the last one
@@ -61,8 +61,8 @@ void cortarcara(const PlanoCorte& plano, const RegistroCara& cara, const ListaRe
     }
     if (x) {
       if (hayanterior) {
-        imagen2.moverA(apantalla(s.x, t.ancho), apantalla(s.y, t.alto));
-        imagen2.lineaA(apantalla(x->x, t.ancho), apantalla(x->y, t.alto));
+        imagen2.moverA(apantalla(s.x, t.ancho, escala), apantalla(s.y, t.alto, escala));
+        imagen2.lineaA(apantalla(x->x, t.ancho, escala), apantalla(x->y, t.alto, escala));
       }
       s = *x;
       hayanterior = true;
@@ -82,7 +82,7 @@ std::optional<PlanoCorte> planocorte(Punto3 p1, Punto3 p2, Punto3 p3) {
 }
 
 void dibujarcorte(const PlanoCorte& plano, const Modelo& modelo, const ListaReales& puntosvista,
-                  Lienzo& imagen2, Color fondo) {
+                  double escala, Lienzo& imagen2, Color fondo) {
   const Tamano t = imagen2.tamano();
   imagen2.modopluma(ModoPluma::copia);
   imagen2.colorpluma(fondo);
@@ -92,7 +92,7 @@ void dibujarcorte(const PlanoCorte& plano, const Modelo& modelo, const ListaReal
   for (uint32_t numero : modelo.indicecaras()) {
     const RegistroCara cara = modelo.cara(numero);
     if (cara.vertices.empty() || !dentro(cara, puntosvista.cuenta())) continue;
-    cortarcara(plano, cara, puntosvista, imagen2, t);
+    cortarcara(plano, cara, puntosvista, escala, imagen2, t);
   }
 }
 

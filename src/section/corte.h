@@ -26,9 +26,10 @@ std::optional<PlanoCorte> planocorte(Punto3 p1, Punto3 p2, Punto3 p3);
 // in indicecaras order, a polyline through the points where its boundary meets the plane,
 // in boundary order from its first vertex back to it. A vertex within 0.01 of the plane
 // is on it; an edge between vertices beyond 0.01 on either side crosses it. Points are
-// placed by their view x and y around the picture's centre, one view unit a pixel. Reads
-// the points' view coordinates; a face with a vertex not yet re-projected is skipped.
+// placed by their view x and y around the picture's centre, at the main view's scale
+// (`escala` pixels a view unit). Reads the points' view coordinates; a face with a vertex
+// not yet re-projected is skipped.
 void dibujarcorte(const PlanoCorte& plano, const Modelo& modelo, const ListaReales& puntosvista,
-                  Lienzo& imagen2, Color fondo);
+                  double escala, Lienzo& imagen2, Color fondo);
 
 }  // namespace vorlan

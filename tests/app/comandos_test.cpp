@@ -305,7 +305,7 @@ class PruebaComandos : public QObject {
     QCOMPARE(mensajes.last().first, QString("'cuarenta' is not a valid floating point value"));
     QCOMPARE(escena().raton.numclics, 3u);  // the polygon is still pending
     control<QLineEdit>("Edit8")->setText("40");
-    QTest::mouseClick(imagen, Qt::MiddleButton, {}, {140, 190});
+    QTest::mouseClick(imagen, Qt::RightButton, {}, {140, 190});
     QCOMPARE(escena().modelo.numcaras(), 2u + 4);
     QCOMPARE(escena().raton.numclics, 0u);
     // Three points on a line: refused, and the outline goes with the repaint.

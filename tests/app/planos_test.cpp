@@ -1,5 +1,6 @@
 // The drawing-plane and cutting-plane dialogs in the main window, and the section view.
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,7 +169,8 @@ class PruebaPlanos : public QObject {
       QCOMPARE(d->size(), QSize(425, 140));
       QVERIFY(d->windowFlags() & Qt::WindowStaysOnTopHint);
       QCOMPARE((d->windowFlags() & Qt::WindowType_Mask), Qt::Tool);
-      QCOMPARE(d->font().family(), QString("MS Sans Serif"));
+      // The face named is the one drawn with: it is installed, not stood in for.
+      QCOMPARE(QFontInfo(d->font()).family(), QString("Liberation Sans"));
       QCOMPARE(d->font().pixelSize(), 11);
       QCOMPARE(d->Labelpregunta->palette().color(QPalette::Window), QColor(0, 255, 255));
       QVERIFY(d->Labelpregunta->autoFillBackground());

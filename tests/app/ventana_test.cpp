@@ -130,6 +130,36 @@ class PruebaVentana : public QObject {
     QCOMPARE(recorrido, orden);
   }
 
+  // At start-up the focus is on the first stop of the tab order: typing goes into Edit1,
+  // and Tab leads on to Edit2.
+  void focoinicial() {
+    form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Edit1"));
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QCOMPARE(control<QLineEdit>("Edit1")->text(), QString("-405"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Edit2"));
+  }
+
+  // A face closed with the empty line gives the focus back to "Cara", not to the next box
+  // with its text selected.
+  void focotrascara() {
+    form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+    QTest::mouseClick(control("Botoncara"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Editcara"));
+    for (const char* p : {"0,0,0", "10,0,0", "0,10,0", ""}) {
+      QTest::keyClicks(QApplication::focusWidget(), p);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(form1->nucleo().escena.modelo.numcaras(), 1u);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Botoncara"));
+    QVERIFY(!control<QLineEdit>("Edit8")->hasSelectedText());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY2(form1->nucleo().escena.entrandocara, "Space on Cara starts the next face");
+  }
+
   void anclaje() {
     const QSize antes = form1->size();
     form1->resize(antes + QSize(100, 60));
@@ -196,6 +226,7 @@ class PruebaVentana : public QObject {
              QStringList({"&Archivo", "  &Nuevo", "  &Abrir", "  &Guardar", "  G&uardar como",
                           "  Exportar imagen…", "  &Salir", "&Edición", "  &Deshacer", "  &Rehacer",
                           "&Opciones", "  &Vistas", "  &Plano dibujo", "  Plano de &Corte",
+                          "&Ver", "  &Acercar", "  A&lejar", "  &Tamaño real", "  &Encuadrar",
                           "A&cerca de"}));
   }
 

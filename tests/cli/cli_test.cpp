@@ -150,6 +150,42 @@ TEST_F(CliTest, RenderPintaLaVistaPrincipal) {
   EXPECT_EQ(QImage(QString::fromStdString(png.string())).size(), QSize(300, 349));
 }
 
+// Opening frames a tiny model far from the origin; --escala then shows it at that scale,
+// and --encuadrar frames it again.
+TEST_F(CliTest, RenderYGuionConEscalaYEncuadre) {
+  std::string diminuto;
+  for (const char* v :
+       {"v 1000 1000 0\n", "v 1000.2 1000 0\n", "v 1000.2 1000.2 0\n", "v 1000 1000.2 0\n"})
+    diminuto += v;
+  diminuto += "f 1 4 3 2\n";  // facing the viewer
+  const fs::path entrada = escribir("diminuto.obj", diminuto), png = carpeta / "d.png";
+  auto rojo = [&](int x, int y) {
+    return QImage(QString::fromStdString(png.string())).pixelColor(x, y) == QColor(255, 0, 0);
+  };
+  const std::string base =
+      "render '" + entrada.string() + "' '" + png.string() + "' --tamano 64x48 --sombrear";
+  ASSERT_EQ(correr(base).codigo, 0);
+  EXPECT_TRUE(rojo(32, 24));
+  EXPECT_TRUE(rojo(12, 5)) << "the square spans 90 % of the 48 pixels";
+  ASSERT_EQ(correr(base + " --escala 50").codigo, 0);
+  EXPECT_TRUE(rojo(27, 19));
+  EXPECT_FALSE(rojo(12, 5)) << "10 pixels across";
+  ASSERT_EQ(correr(base + " --escala 50 --encuadrar").codigo, 0);
+  EXPECT_TRUE(rojo(12, 5));
+
+  const fs::path guion = escribir("d.guion", "abrir " + entrada.string() + "\nescala 50\n");
+  ASSERT_EQ(correr("guion '" + guion.string() + "' --imagen '" + png.string() +
+                   "' --tamano 64x48 --sombrear")
+                .codigo,
+            0);
+  EXPECT_FALSE(rojo(12, 5));
+  ASSERT_EQ(correr("guion '" + guion.string() + "' --imagen '" + png.string() +
+                   "' --tamano 64x48 --sombrear --encuadrar")
+                .codigo,
+            0);
+  EXPECT_TRUE(rojo(12, 5));
+}
+
 // A cube of side 20 around the origin: cut by the start-up plane, the square at ±10
 // around the centre (163, 174) of the section view.
 const std::string cubo20 =
@@ -215,6 +251,10 @@ TEST_F(CliTest, ArgumentosMalosDanUnaLineaYCodigo2) {
         "render " + entrada + " " + png + " --plano-corte 1,2,3",
         "render " + entrada + " " + png + " --plano-corte 0,0,0,1,1,1,2,2,2",
         "render " + entrada + " " + png + " --plano-corte 0,0,0,1,0,0,0,1,",
+        "render " + entrada + " " + png + " --escala 0",
+        "render " + entrada + " " + png + " --escala 1e7",
+        "render " + entrada + " " + png + " --escala uno",
+        "render " + entrada + " " + png + " --encuadrar si",
         "guion " + entrada + " --plano-corte 0,0,0,1,0,0,0,1,0"}) {
     const Salida s = correr(args);
     EXPECT_EQ(s.codigo, 2) << args;

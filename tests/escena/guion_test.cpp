@@ -56,6 +56,10 @@ TEST(Guion, UnaLineaMalFormadaDaSuNumero) {
       {"extruir 40 0,0,0 1,0,0 0,1", 1, "extruir not a point x,y,z: '0,1'"},
       {"cilindro 0,0,0 10", 1, "cilindro takes a centre x,y,z, a radius and a height"},
       {"cono 0,0 10 40", 1, "cono takes a centre x,y,z, a radius and a height"},
+      {"escala 0", 1, "escala takes a scale from 1e-06 to 1e+06"},
+      {"escala 2e6", 1, "escala takes a scale from 1e-06 to 1e+06"},
+      {"escala dos", 1, "escala takes a scale from 1e-06 to 1e+06"},
+      {"encuadrar ya", 1, "encuadrar takes nothing"},
   };
   for (const auto& c : casos) {
     auto r = leerguion(c.texto);
@@ -84,7 +88,9 @@ TEST_F(GuionTest, HaceLoQueHariaLaVentana) {
              "vector 1,0,0\n"
              "modo 1\n"
              "girar 5 -3\n"
-             "cubo si\n"));
+             "cubo si\n"
+             "escala 2.5\n"
+             "encuadrar\n"));
   // The same through the commands directly.
   prueba::VentanaFalsa otra;
   Nucleo directo(otra);
@@ -98,12 +104,17 @@ TEST_F(GuionTest, HaceLoQueHariaLaVentana) {
   directo.Image1MouseMove(155, 171);
   directo.Image1MouseUp(Boton::izquierdo, 155, 171);
   directo.VistasAceptar(true);
+  directo.fijarescala(2.5);
+  directo.Encuadrar1Click();
 
   const Escena &a = nucleo.escena, &b = directo.escena;
   EXPECT_EQ(a.modelo.puntos().cuenta(), b.modelo.puntos().cuenta());
   EXPECT_EQ(a.modelo.totalcaras(), 1u);
   EXPECT_EQ(a.modo, Modo::rotarplana);
   EXPECT_EQ(a.vista.matrizvista.m, b.vista.matrizvista.m);
+  EXPECT_EQ(a.vista.escala, b.vista.escala);
+  EXPECT_EQ(a.vista.pivote, b.vista.pivote);
+  EXPECT_NE(a.vista.escala, 2.5) << "framed after the scale was set";
   EXPECT_TRUE(a.cubo.mostrarcubo);
   EXPECT_NE(a.vista.matrizvista.m[4], 0.0f) << "the drag turned the view";
 }

@@ -62,7 +62,7 @@ class CorteTest : public ::testing::Test {
     traslacion(vista);
     transformarmodelo(vista, modelo);
     imagen2.trazos.clear();
-    dibujarcorte(plano, modelo, vista.puntosvista, imagen2, fondo);
+    dibujarcorte(plano, modelo, vista.puntosvista, vista.escala, imagen2, fondo);
     return imagen2;
   }
   // A cube of side 20 around the origin, its faces parallel to the axes.
@@ -106,6 +106,18 @@ TEST_F(CorteTest, UnCuboDeLado20DaElCuadradoDeSusCuatroLados) {
                                        {{153, 164}, {153, 184}},
                                        {{173, 164}, {173, 184}}};
   EXPECT_EQ(comoconjunto(segmentos(l)), comoconjunto(cuadrado));
+}
+
+// The section is drawn at the main view's scale: zoomed in 2.5 times, the square of side 20
+// is 50 pixels across.
+TEST_F(CorteTest, ALaEscalaDeLaVistaPrincipal) {
+  cubo();
+  vista.escala = 2.5;
+  const std::vector<Segmento> cuadrado{{{138, 149}, {188, 149}},
+                                       {{138, 199}, {188, 199}},
+                                       {{138, 149}, {138, 199}},
+                                       {{188, 149}, {188, 199}}};
+  EXPECT_EQ(comoconjunto(segmentos(cortar())), comoconjunto(cuadrado));
 }
 
 TEST_F(CorteTest, UnaCaraParalelaCuentaEnElPlanoDentroDeLaBanda) {
