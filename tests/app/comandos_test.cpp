@@ -14,6 +14,7 @@
 
 #include "app/UQel.h"
 #include "app/Uvistas.h"
+#include "app/arranque.h"
 #include "app/dialogosprueba.h"
 #include "app/principal.h"
 #include "files/filtros.h"
@@ -32,9 +33,7 @@ class PruebaComandos : public QObject {
 
   template <typename W = QWidget>
   W* control(const char* nombre) {
-    W* w = form1->findChild<W*>(nombre);
-    if (!w) qFatal("no control %s", nombre);
-    return w;
+    return prueba::buscar<W>(form1.get(), nombre);
   }
   Escena& escena() { return form1->nucleo().escena; }
   QColor pixel(int x, int y) {
@@ -74,9 +73,7 @@ class PruebaComandos : public QObject {
   void init() {
     mensajes.clear();
     filtros.clear();
-    form1 = iniciarventanas();
-    form1->fijardialogos(dialogos);
-    form1->show();
+    form1 = prueba::arrancar(dialogos);
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   }
   void cleanup() { form1.reset(); }

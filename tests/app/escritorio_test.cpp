@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "app/UQel.h"
+#include "app/arranque.h"
 #include "app/dialogosprueba.h"
 #include "app/principal.h"
 
@@ -28,9 +29,7 @@ class PruebaEscritorio : public QObject {
 
   template <typename W = QWidget>
   W* control(const char* nombre) {
-    W* w = form1->findChild<W*>(nombre);
-    if (!w) qFatal("no control %s", nombre);
-    return w;
+    return prueba::buscar<W>(form1.get(), nombre);
   }
   const Modelo& modelo() { return form1->nucleo().escena.modelo; }
   void linea() { QTest::mouseClick(control("Botonlinea"), Qt::LeftButton); }
@@ -44,9 +43,7 @@ class PruebaEscritorio : public QObject {
  private slots:
   void init() {
     dialogos = {};
-    form1 = iniciarventanas();
-    form1->fijardialogos(dialogos);
-    form1->show();
+    form1 = prueba::arrancar(dialogos);
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   }
   void cleanup() { form1.reset(); }

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "app/UQel.h"
+#include "app/arranque.h"
 #include "app/dialogosprueba.h"
 #include "app/principal.h"
 
@@ -52,9 +53,7 @@ class PruebaNavegacion : public QObject {
 
  private slots:
   void init() {
-    form1 = iniciarventanas();
-    form1->fijardialogos(dialogos);
-    form1->show();
+    form1 = prueba::arrancar(dialogos);
     form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form1.get()));
   }

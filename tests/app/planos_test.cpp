@@ -10,6 +10,7 @@
 #include "app/UQel.h"
 #include "app/Uplano.h"
 #include "app/Uplanocorte.h"
+#include "app/arranque.h"
 #include "app/dialogosprueba.h"
 #include "app/principal.h"
 #include "escena/dialogopuntos.h"
@@ -26,9 +27,7 @@ class PruebaPlanos : public QObject {
 
   template <typename W = QWidget>
   W* control(QWidget* dentro, const QString& nombre) {
-    W* w = dentro->findChild<W*>(nombre);
-    if (!w) qFatal("no control %s", qPrintable(nombre));
-    return w;
+    return prueba::buscar<W>(dentro, nombre);
   }
   VentanaPuntos* dialogo(const QString& nombre) {
     return control<VentanaPuntos>(form1.get(), nombre);
@@ -79,9 +78,7 @@ class PruebaPlanos : public QObject {
  private slots:
   void init() {
     mensajes.clear();
-    form1 = iniciarventanas();
-    form1->fijardialogos(dialogos);
-    form1->show();
+    form1 = prueba::arrancar(dialogos);
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   }
   void cleanup() { form1.reset(); }

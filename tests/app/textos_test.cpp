@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "app/UQel.h"
+#include "app/arranque.h"
 #include "app/dialogosprueba.h"
 #include "app/principal.h"
 #include "app/ventanapuntos.h"
@@ -91,9 +92,7 @@ class PruebaTextos : public QObject {
 
  private slots:
   void init() {
-    form1 = iniciarventanas();
-    form1->fijardialogos(dialogos);
-    form1->show();
+    form1 = prueba::arrancar(dialogos);
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   }
   void cleanup() { form1.reset(); }

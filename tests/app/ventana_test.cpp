@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "app/UQel.h"
+#include "app/arranque.h"
 #include "app/dialogosprueba.h"
 #include "app/principal.h"
 #include "qt/lienzoqimage.h"
@@ -30,9 +31,7 @@ class PruebaVentana : public QObject {
 
   template <typename W = QWidget>
   W* control(const char* nombre, QObject* ventana = nullptr) {
-    W* w = (ventana ? ventana : form1.get())->findChild<W*>(nombre);
-    if (!w) qFatal("no control %s", nombre);
-    return w;
+    return prueba::buscar<W>(ventana ? ventana : form1.get(), nombre);
   }
   QColor pixel(int x, int y) {
     const Color c = form1->Image1->lienzo().color(x, y);
@@ -43,9 +42,7 @@ class PruebaVentana : public QObject {
  private slots:
   void init() {
     mensajes.clear();
-    form1 = iniciarventanas();
-    form1->fijardialogos(dialogos);
-    form1->show();
+    form1 = prueba::arrancar(dialogos);
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   }
   void cleanup() { form1.reset(); }
@@ -223,11 +220,11 @@ class PruebaVentana : public QObject {
         for (QAction* b : a->menu()->actions()) encontrados << "  " + b->text();
     }
     QCOMPARE(encontrados,
-             QStringList({"&Archivo", "  &Nuevo", "  &Abrir", "  &Guardar", "  G&uardar como",
-                          "  Exportar imagen…", "  &Salir", "&Edición", "  &Deshacer", "  &Rehacer",
-                          "&Opciones", "  &Vistas", "  &Plano dibujo", "  Plano de &Corte",
-                          "&Ver", "  &Acercar", "  A&lejar", "  &Tamaño real", "  &Encuadrar",
-                          "A&cerca de"}));
+             QStringList({"&Archivo",        "  &Nuevo",           "  &Abrir",     "  &Guardar",
+                          "  G&uardar como", "  Exportar imagen…", "  &Salir",     "&Edición",
+                          "  &Deshacer",     "  &Rehacer",         "&Opciones",    "  &Vistas",
+                          "  &Plano dibujo", "  Plano de &Corte",  "&Ver",         "  &Acercar",
+                          "  A&lejar",       "  &Tamaño real",     "  &Encuadrar", "A&cerca de"}));
   }
 
   void secundarias() {
