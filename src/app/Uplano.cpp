@@ -4,7 +4,7 @@
 namespace vorlan {
 
 TFormplano::TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
-                       Ejecutar ejecutar)
+                       Ejecutor ejecutar)
     : VentanaPuntos(
           padre, nucleo, std::move(reflejar), std::move(ejecutar),
           {"Formplano",

@@ -9,7 +9,7 @@ namespace vorlan {
 class TFormplano : public VentanaPuntos {
   Q_OBJECT
  public:
-  TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar, Ejecutar ejecutar);
+  TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar, Ejecutor ejecutar);
 
  protected:
   bool aceptar(const std::array<std::string, 9>& textos) override;

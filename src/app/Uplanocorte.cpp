@@ -4,7 +4,7 @@
 namespace vorlan {
 
 TFormplanocorte::TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
-                                 Ejecutar ejecutar)
+                                 Ejecutor ejecutar)
     : VentanaPuntos(padre, nucleo, std::move(reflejar), std::move(ejecutar),
                     {"Formplanocorte",
                      "Establecer plano de corte",

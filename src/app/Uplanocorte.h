@@ -10,7 +10,7 @@ class TFormplanocorte : public VentanaPuntos {
   Q_OBJECT
  public:
   TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
-                  Ejecutar ejecutar);
+                  Ejecutor ejecutar);
 
  protected:
   bool aceptar(const std::array<std::string, 9>& textos) override;

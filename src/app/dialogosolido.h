@@ -14,10 +14,6 @@ class QPushButton;
 
 namespace vorlan {
 
-// Runs a command as the main window runs its own: an error that escapes goes to the
-// standard error display, and the window's controls are refreshed afterwards.
-using Ejecutor = std::function<void(const std::function<void()>&)>;
-
 // A tool dialog that asks for the centre of a solid's base (typed, or picked on the main
 // view), a height and a radius, and hands them to the core's Aceptar.
 class DialogoSolido : public VentanaHerramienta {

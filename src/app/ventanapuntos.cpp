@@ -26,7 +26,7 @@ W* crear(QWidget* padre, const char* nombre, const QString& texto, QPoint sitio)
 }  // namespace
 
 VentanaPuntos::VentanaPuntos(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
-                             Ejecutar ejecutar, const DisenoPuntos& diseno)
+                             Ejecutor ejecutar, const DisenoPuntos& diseno)
     : VentanaHerramienta(padre, nucleo, diseno.modo, std::move(reflejar)),
       ejecutar_(std::move(ejecutar)),
       ciclo_(*this, diseno.preguntas) {

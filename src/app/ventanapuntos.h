@@ -34,9 +34,8 @@ class VentanaPuntos : public VentanaHerramienta, private CamposPuntos {
   Q_OBJECT
  public:
   // Runs a command of the main window: errors go to its standard error display.
-  using Ejecutar = std::function<void(const std::function<void()>&)>;
 
-  VentanaPuntos(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar, Ejecutar ejecutar,
+  VentanaPuntos(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar, Ejecutor ejecutar,
                 const DisenoPuntos& diseno);
 
   // A point picked on the main view for this dialog.
@@ -68,7 +67,7 @@ class VentanaPuntos : public VentanaHerramienta, private CamposPuntos {
   void escribirfila(int fila, const std::array<std::string, 3>& textos) override;
   void mostrarpregunta(std::string_view texto) override;
 
-  Ejecutar ejecutar_;
+  Ejecutor ejecutar_;
   CicloPuntos ciclo_;
 };
 
