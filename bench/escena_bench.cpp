@@ -1,4 +1,5 @@
-// Whole commands on the scene: opening a model as "Abrir" does, and one rotation frame.
+// Whole commands on the scene: opening a model as "Abrir" does, one rotation frame, and
+// one notch of the wheel.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -71,6 +72,23 @@ void BM_FotogramaGrande(benchmark::State& estado) {
   fotograma(estado, {1920, 1080});
 }
 BENCHMARK(BM_FotogramaGrande)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// One notch of the wheel over the main view, in and out in turn about a point off the
+// centre, shaded at 640 × 480: the zoom, the re-projection and the repaint.
+void BM_Rueda(benchmark::State& estado) {
+  const fs::path ruta = archivotoro(uint32_t(estado.range(0)));
+  VentanaImagen ventana({640, 480});
+  Nucleo nucleo(ventana);
+  if (!nucleo.AbrirArchivo(ruta)) estado.SkipWithError("the torus did not open");
+  fs::remove(ruta);
+  nucleo.escena.sombrear = true;
+  int muesca = 1;
+  for (auto _ : estado) {
+    nucleo.Image1MouseWheel(muesca, 400, 200);
+    muesca = -muesca;
+  }
+}
+BENCHMARK(BM_Rueda)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorlan

@@ -7,18 +7,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "app/Uacerca.h"
 #include "app/Ucilindro.h"
@@ -27,6 +35,7 @@
 #include "app/Uplanocorte.h"
 #include "app/Uvistas.h"
 #include "app/iconos.h"
+#include "app/letra.h"
 #include "qt/lienzoqimage.h"
 
 namespace vorlan {
@@ -35,6 +44,9 @@ namespace {
 
 // The client area below the menu bar, as the window was designed.
 constexpr QSize diseno(654, 492);
+
+// A readout the first panel of the status bar holds whole.
+constexpr const char* lecturamasancha = "-123.4570    -123.4570    -123.4570";
 
 QString qtexto(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -60,15 +72,14 @@ W* crear(QWidget* padre, const char* nombre, const QString& texto) {
 TForm1::TForm1() : nucleo_(*this) {
   setObjectName("Form1");
   setWindowTitle("Vorlan");
-  QFont letra("MS Sans Serif");
-  letra.setPixelSize(11);  // 8 points at 96 dots an inch
-  setFont(letra);
+  setFont(letraventanas());
   auto* area = new QWidget(this);
   area->setObjectName("areacliente");
   setCentralWidget(area);
   crearbarra(area);
   crearcontroles(area);
   crearmenus();
+  for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
   ordentabulacion();
   conectar();
   conectarraton();
@@ -77,8 +88,12 @@ TForm1::TForm1() : nucleo_(*this) {
   }();
   nucleo_.escena.separador = QLocale::system().decimalPoint().at(0).toLatin1();
   if (nucleo_.escena.separador == 0) nucleo_.escena.separador = '.';
+  setAcceptDrops(true);
+  reflejar();
   move(253, 108);
   resize(diseno.width(), diseno.height() + menuBar()->sizeHint().height());
+  // The first stop of the tab order, so that typing goes into the line's first box.
+  Edits[0]->setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -86,10 +101,11 @@ TForm1::~TForm1() = default;
 void TForm1::crearsecundarias() {
   Formvistas = new TFormvistas(this, nucleo_);
   auto reflejo = [this] { reflejar(); };
-  Formplano = new TFormplano(this, nucleo_, reflejo);
-  Formplanocorte = new TFormplanocorte(this, nucleo_, reflejo);
-  Formcilindro = new TFormcilindro(this, nucleo_, reflejo);
-  Formcono = new TFormcono(this, nucleo_, reflejo);
+  auto ejecutor = [this](const std::function<void()>& comando) { ejecutar(comando); };
+  Formplano = new TFormplano(this, nucleo_, reflejo, ejecutor);
+  Formplanocorte = new TFormplanocorte(this, nucleo_, reflejo, ejecutor);
+  Formcilindro = new TFormcilindro(this, nucleo_, reflejo, ejecutor);
+  Formcono = new TFormcono(this, nucleo_, reflejo, ejecutor);
   FormAcerca = new TFormAcerca(this);
 }
 
@@ -217,13 +233,16 @@ void TForm1::crearcontroles(QWidget* area) {
 
   StatusBar1 = crear<QStatusBar>(area, "StatusBar1");
   colocar(StatusBar1, {0, 473, 654, 19}, Ancla::pie);
-  const int anchos[] = {170, 50};
   for (int i = 0; i < 2; ++i) {
     paneles[i] = crear<QLabel>(StatusBar1, i == 0 ? "Panel0" : "Panel1");
-    paneles[i]->setFixedWidth(anchos[i]);
     paneles[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->addWidget(paneles[i]);
   }
+  // 170 pixels, or as wide as three coordinates such as -123.4570 need in the window's face.
+  paneles[0]->setText(lecturamasancha);
+  paneles[0]->setFixedWidth(std::max(170, paneles[0]->sizeHint().width()));
+  paneles[0]->clear();
+  paneles[1]->setFixedWidth(50);
 }
 
 void TForm1::crearmenus() {
@@ -237,14 +256,49 @@ void TForm1::crearmenus() {
   item(archivo, Abrir1, "Abrir1", "&Abrir");
   item(archivo, Guardar1, "Guardar1", "&Guardar");
   item(archivo, GuardarComo1, "GuardarComo1", "G&uardar como");
+  item(archivo, Exportarimagen1, "Exportarimagen1", "Exportar imagen…");
   item(archivo, Salir1, "Salir1", "&Salir");
+  QMenu* edicion = menuBar()->addMenu("&Edición");
+  edicion->setObjectName("Edicion1");
+  item(edicion, Deshacer1, "Deshacer1", "&Deshacer");
+  item(edicion, Rehacer1, "Rehacer1", "&Rehacer");
+  Deshacer1->setShortcut(QKeySequence::Undo);
+  Rehacer1->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   QMenu* opciones = menuBar()->addMenu("&Opciones");
   opciones->setObjectName("Opciones1");
   item(opciones, Vistas1, "Vistas1", "&Vistas");
   item(opciones, Planodibujo1, "Planodibujo1", "&Plano dibujo");
   item(opciones, PlanodeCorte1, "PlanodeCorte1", "Plano de &Corte");
+  crearmenuver();
   acerca1 = menuBar()->addAction("A&cerca de");
   acerca1->setObjectName("acerca1");
+}
+
+void TForm1::crearmenuver() {
+  QMenu* ver = menuBar()->addMenu("&Ver");
+  ver->setObjectName("Ver1");
+  auto item = [&](QAction*& a, const char* nombre, const QString& texto, QKeySequence atajo,
+                  void (Nucleo::*orden)()) {
+    a = ver->addAction(texto);
+    a->setObjectName(nombre);
+    a->setShortcut(atajo);
+    connect(a, &QAction::triggered, this, [this, orden] { ejecutar([&] { (nucleo_.*orden)(); }); });
+  };
+  item(Acercar1, "Acercar1", "&Acercar", Qt::CTRL | Qt::Key_Plus, &Nucleo::Acercar1Click);
+  item(Alejar1, "Alejar1", "A&lejar", Qt::CTRL | Qt::Key_Minus, &Nucleo::Alejar1Click);
+  item(Tamanoreal1, "Tamanoreal1", "&Tamaño real", Qt::CTRL | Qt::Key_0, &Nucleo::Tamanoreal1Click);
+  item(Encuadrar1, "Encuadrar1", "&Encuadrar", Qt::CTRL | Qt::Key_E, &Nucleo::Encuadrar1Click);
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::ShortcutOverride) {
+    const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
+    // Left unaccepted, the key goes on to the shortcut.
+    for (QAction* a : {Acercar1, Alejar1, Tamanoreal1, Encuadrar1})
+      if (a->shortcut() == tecla) return true;
+  }
+  return QMainWindow::eventFilter(objeto, evento);
 }
 
 void TForm1::ordentabulacion() {
@@ -267,6 +321,12 @@ void TForm1::conectar() {
   connect(Abrir1, &QAction::triggered, this, [this] { ejecutar([&] { nucleo_.Abrir1Click(); }); });
   connect(Guardar1, &QAction::triggered, this,
           [this] { ejecutar([&] { nucleo_.Guardar1Click(false); }); });
+  connect(Exportarimagen1, &QAction::triggered, this,
+          [this] { ejecutar([&] { nucleo_.ExportarimagenClick(); }); });
+  connect(Deshacer1, &QAction::triggered, this,
+          [this] { ejecutar([&] { nucleo_.Deshacer1Click(); }); });
+  connect(Rehacer1, &QAction::triggered, this,
+          [this] { ejecutar([&] { nucleo_.Rehacer1Click(); }); });
   connect(GuardarComo1, &QAction::triggered, this,
           [this] { ejecutar([&] { nucleo_.Guardar1Click(true); }); });
 
@@ -298,6 +358,12 @@ void TForm1::conectar() {
   connect(PlanodeCorte1, &QAction::triggered, this, [this] { Formplanocorte->show(); });
   connect(TBcilindro, &QAction::triggered, this, [this] { Formcilindro->show(); });
   connect(TBcono, &QAction::triggered, this, [this] { Formcono->show(); });
+
+  // The section view.
+  connect(Botoncortar, &QPushButton::clicked, this,
+          [this] { ejecutar([&] { nucleo_.BotoncortarClick(); }); });
+  connect(ChBligar, &QCheckBox::toggled, this,
+          [this](bool marcado) { nucleo_.ChBligarClick(marcado); });
 }
 
 void TForm1::conectarraton() {
@@ -307,18 +373,35 @@ void TForm1::conectarraton() {
         return Boton::izquierdo;
       case Qt::RightButton:
         return Boton::derecho;
-      case Qt::MiddleButton:
-        return Boton::medio;
       default:
         return std::nullopt;
     }
   };
+  // The middle button pans the view in every mode; the others go to the mode's tool.
   Image1->alpulsar = [this, boton](Qt::MouseButton b, QPoint p) {
+    if (b == Qt::MiddleButton) arrastre_ = p;
     if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseDown(*cual, p.x(), p.y()); });
   };
-  Image1->almover = [this](QPoint p) { ejecutar([&] { nucleo_.Image1MouseMove(p.x(), p.y()); }); };
+  Image1->almover = [this](QPoint p) {
+    ejecutar([&] {
+      if (arrastre_ && p != *arrastre_) {
+        const QPoint paso = p - *std::exchange(arrastre_, p);
+        nucleo_.desplazar(paso.x(), paso.y());
+      }
+      // The tools still see every move, so that a drag after the pan starts where it is.
+      nucleo_.Image1MouseMove(p.x(), p.y());
+    });
+  };
   Image1->alsoltar = [this, boton](Qt::MouseButton b, QPoint p) {
+    if (b == Qt::MiddleButton) arrastre_.reset();
     if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseUp(*cual, p.x(), p.y()); });
+  };
+  Image1->alrodar = [this](int angulo, QPoint p) {
+    constexpr int muesca = 120;
+    rueda_ += angulo;
+    const int muescas = rueda_ / muesca;
+    rueda_ -= muescas * muesca;
+    if (muescas != 0) ejecutar([&] { nucleo_.Image1MouseWheel(muescas, p.x(), p.y()); });
   };
 }
 
@@ -337,9 +420,14 @@ void TForm1::ejecutar(const std::function<void()>& comando) {
 
 void TForm1::reflejar() {
   const Escena& e = nucleo_.escena;
+  Deshacer1->setEnabled(nucleo_.hayquedeshacer());
+  Rehacer1->setEnabled(nucleo_.hayquerehacer());
   ToolBar1->setEnabled(e.controles.barra);
   Botonlinea->setEnabled(e.controles.linea);
   Botoncara->setEnabled(e.controles.cara);
+  // A face closed hands the focus back to "Cara", before the box it leaves is disabled and
+  // the focus would move on to the next box in the tab order.
+  if (!e.entrandocara && Editcara->hasFocus() && Botoncara->isEnabled()) Botoncara->setFocus();
   Editcara->setEnabled(e.entrandocara);
   Label1->setText(e.entrandocara ? "Punto    =" : "");
   Label2->setText(e.entrandocara ? QString::number(e.numpunto) : "");
@@ -372,6 +460,42 @@ void TForm1::TBcopiarClick() {
 
 void TForm1::Salir1Click() {
   close();
+}
+
+void TForm1::abrirarchivo(const QString& nombre) {
+  ejecutar([&] { nucleo_.Abrirdesdefuera(nombre.toStdString()); });
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  bool cierra = false;
+  ejecutar([&] { cierra = nucleo_.soltarcambios(); });
+  if (cierra)
+    e->accept();
+  else
+    e->ignore();
+}
+
+namespace {
+
+// The one local file a drag carries, if it carries one.
+std::optional<QString> archivoarrastrado(const QMimeData* datos) {
+  if (!datos->hasUrls() || datos->urls().size() != 1) return std::nullopt;
+  const QUrl url = datos->urls().first();
+  if (!url.isLocalFile()) return std::nullopt;
+  return url.toLocalFile();
+}
+
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+  if (archivoarrastrado(e->mimeData())) e->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* e) {
+  const std::optional<QString> nombre = archivoarrastrado(e->mimeData());
+  if (!nombre) return;
+  e->acceptProposedAction();
+  abrirarchivo(*nombre);
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
@@ -414,8 +538,19 @@ void TForm1::mostrarcaja(const std::array<std::string, 6>& textos) {
   for (size_t i = 0; i < 6; ++i) Edits[i]->setText(qtexto(textos[i]));
 }
 
-void TForm1::ponerpunto(Modo, Punto3) {
-  // The point dialogs are shown, but none of them asks for points yet.
+void TForm1::ponerpunto(Modo modo, Punto3 p) {
+  switch (modo) {
+    case Modo::planodibujo:
+      return Formplano->ponerpunto(p);
+    case Modo::planocorte:
+      return Formplanocorte->ponerpunto(p);
+    case Modo::cilindro:
+      return Formcilindro->ponerpunto(p);
+    case Modo::cono:
+      return Formcono->ponerpunto(p);
+    default:
+      return;
+  }
 }
 
 Tamano TForm1::tamanoimagen1() const {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/dialogosqt.h"
@@ -49,8 +50,19 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   // program goes on; lack of memory closes the window. The main view is then refreshed.
   void ejecutar(const std::function<void()>& comando);
 
+  // `vorlan FILE`: the file opened at start as "Abrir" would open it.
+  void abrirarchivo(const QString& nombre);
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The close box and "Salir": unsaved changes are offered to be saved first.
+  void closeEvent(QCloseEvent* e) override;
+  // A model file dropped on the window opens as "Abrir" would open it.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  // The menu "Ver"'s shortcuts reach it from the text boxes too, where Ctrl+E would
+  // otherwise move to the end of the line.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   // Ventana
@@ -63,6 +75,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   // Imagenes
   Tamano tamanoimagen1() const override;
   Lienzo& mapa() override { return mapa_; }
+  std::string pngmapa() override { return pngde(mapa_); }
   void mostrarmapa() override;
   Lienzo& imagen1() override;
   Lienzo& imagen2() override;
@@ -71,6 +84,8 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void crearcontroles(QWidget* area);
   void crearbarra(QWidget* area);
   void crearmenus();
+  // The menu "Ver": zoom and framing, each with its shortcut.
+  void crearmenuver();
   void ordentabulacion();
   void conectar();
   // The main view's mouse events go to the core as pixel positions.
@@ -85,6 +100,11 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void EditcaraKeyPress();
   // Enabled states and texts that follow the core's state.
   void reflejar();
+
+  // The middle button's drag: where the cursor was at the last step.
+  std::optional<QPoint> arrastre_;
+  // Eighths of a degree the wheel turned that do not yet make a whole notch.
+  int rueda_ = 0;
 
   DialogosQt dialogosqt_{this};
   Dialogos* dialogos_ = &dialogosqt_;
@@ -111,8 +131,9 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   QStatusBar* StatusBar1 = nullptr;
   std::array<QLabel*, 2> paneles{};
   QAction *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar1 = nullptr, *GuardarComo1 = nullptr,
-          *Salir1 = nullptr, *Vistas1 = nullptr, *Planodibujo1 = nullptr, *PlanodeCorte1 = nullptr,
-          *acerca1 = nullptr;
+          *Exportarimagen1 = nullptr, *Salir1 = nullptr, *Deshacer1 = nullptr, *Rehacer1 = nullptr,
+          *Vistas1 = nullptr, *Planodibujo1 = nullptr, *PlanodeCorte1 = nullptr, *acerca1 = nullptr;
+  QAction *Acercar1 = nullptr, *Alejar1 = nullptr, *Tamanoreal1 = nullptr, *Encuadrar1 = nullptr;
 
   TFormvistas* Formvistas = nullptr;
   TFormplano* Formplano = nullptr;

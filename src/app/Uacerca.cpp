@@ -5,19 +5,17 @@
 
 #include "app/herramienta.h"
 #include "app/iconos.h"
+#include "app/letra.h"
 
 namespace vorlan {
 
 namespace {
 
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y,
-                 const char* familia, const QColor& color, bool negrita) {
+                 const QFont& letra, const QColor& color) {
   auto* l = new QLabel(texto, padre);
   l->setObjectName(nombre);
-  QFont f(familia);
-  f.setPixelSize(15);
-  f.setBold(negrita);
-  l->setFont(f);
+  l->setFont(letra);
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, color);
   l->setPalette(p);
@@ -35,10 +33,14 @@ TFormAcerca::TFormAcerca(QWidget* padre) : QDialog(padre) {
   imagen->setObjectName("Image1");
   imagen->setGeometry(8, 8, 97, 105);
   imagen->setPixmap(dibujoacerca(97, 105));
-  etiqueta(this, "Label1", "Vorlan Ver. 1.1", 144, 8, "Book Antiqua", QColor(0, 128, 128), true);
-  etiqueta(this, "Label2", "Equipo de Vorlan", 120, 48, "MS Sans Serif", Qt::black, false);
-  etiqueta(this, "Label3", "Software libre", 144, 72, "MS Sans Serif", Qt::blue, false);
-  etiqueta(this, "Label4", "Modelador 3D", 144, 88, "MS Sans Serif", Qt::blue, false);
+  QFont titulo("Book Antiqua");
+  titulo.setPixelSize(15);
+  titulo.setBold(true);
+  const QFont texto = letraventanas(15);
+  etiqueta(this, "Label1", "Vorlan Ver. 1.1", 144, 8, titulo, QColor(0, 128, 128));
+  etiqueta(this, "Label2", "Equipo de Vorlan", 120, 48, texto, Qt::black);
+  etiqueta(this, "Label3", "Software libre", 144, 72, texto, Qt::blue);
+  etiqueta(this, "Label4", "Modelador 3D", 144, 88, texto, Qt::blue);
 }
 
 }  // namespace vorlan

@@ -3,9 +3,10 @@
 
 namespace vorlan {
 
-TFormcilindro::TFormcilindro(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar)
-    : VentanaHerramienta(padre, nucleo, Modo::cilindro, std::move(reflejar)) {
-  prepararventana(*this, "Formcilindro", "Cilindro", 300, 130, true);
-}
+TFormcilindro::TFormcilindro(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
+                             Ejecutor ejecutar)
+    : DialogoSolido(padre, nucleo, Modo::cilindro, "Formcilindro", "Cilindro", std::move(reflejar),
+                    std::move(ejecutar),
+                    [&nucleo](const auto& textos) { return nucleo.CilindroAceptar(textos); }) {}
 
 }  // namespace vorlan

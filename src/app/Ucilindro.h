@@ -1,17 +1,15 @@
 // The window Formcilindro (class TFormcilindro): a tool dialog that stays on top of the main
-// window.
+// window and builds a cylinder.
 #pragma once
 
-#include "app/herramienta.h"
+#include "app/dialogosolido.h"
 
 namespace vorlan {
 
-// Its controls and commands come with the tools that use them; for now it disables the
-// main window's tools and takes the main view's picks while it is shown.
-class TFormcilindro : public VentanaHerramienta {
+class TFormcilindro : public DialogoSolido {
   Q_OBJECT
  public:
-  TFormcilindro(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar);
+  TFormcilindro(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar, Ejecutor ejecutar);
 };
 
 }  // namespace vorlan

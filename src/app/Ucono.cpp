@@ -3,9 +3,10 @@
 
 namespace vorlan {
 
-TFormcono::TFormcono(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar)
-    : VentanaHerramienta(padre, nucleo, Modo::cono, std::move(reflejar)) {
-  prepararventana(*this, "Formcono", "Cono", 300, 130, true);
-}
+TFormcono::TFormcono(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
+                     Ejecutor ejecutar)
+    : DialogoSolido(padre, nucleo, Modo::cono, "Formcono", "Cono", std::move(reflejar),
+                    std::move(ejecutar),
+                    [&nucleo](const auto& textos) { return nucleo.ConoAceptar(textos); }) {}
 
 }  // namespace vorlan

@@ -1,16 +1,18 @@
-// The window Formplano (class TFormplano): a tool dialog that stays on top of the main window.
+// The window Formplano (class TFormplano): moves the drawing plane to three points, typed or
+// picked on the main view.
 #pragma once
 
-#include "app/herramienta.h"
+#include "app/ventanapuntos.h"
 
 namespace vorlan {
 
-// Its controls and commands come with the tools that use them; for now it disables the
-// main window's tools and takes the main view's picks while it is shown.
-class TFormplano : public VentanaHerramienta {
+class TFormplano : public VentanaPuntos {
   Q_OBJECT
  public:
-  TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar);
+  TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar, Ejecutor ejecutar);
+
+ protected:
+  bool aceptar(const std::array<std::string, 9>& textos) override;
 };
 
 }  // namespace vorlan

@@ -1,17 +1,19 @@
-// The window Formplanocorte (class TFormplanocorte): a tool dialog that stays on top of the main
-// window.
+// The window Formplanocorte (class TFormplanocorte): sets the cutting plane from three points
+// in view coordinates, typed or picked on the main view.
 #pragma once
 
-#include "app/herramienta.h"
+#include "app/ventanapuntos.h"
 
 namespace vorlan {
 
-// Its controls and commands come with the tools that use them; for now it disables the
-// main window's tools and takes the main view's picks while it is shown.
-class TFormplanocorte : public VentanaHerramienta {
+class TFormplanocorte : public VentanaPuntos {
   Q_OBJECT
  public:
-  TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar);
+  TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
+                  Ejecutor ejecutar);
+
+ protected:
+  bool aceptar(const std::array<std::string, 9>& textos) override;
 };
 
 }  // namespace vorlan

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 namespace vorlan {
@@ -26,8 +27,15 @@ QStringList filtrosdialogo(const QString& filtro) {
   return filtros;
 }
 
+// A box belongs to the window the user is working in: a tool dialog stays on top of the
+// main window and would hide a box that belonged to the main window.
+QWidget* dueno(QWidget* padre) {
+  QWidget* activa = QApplication::activeWindow();
+  return activa ? activa : padre;
+}
+
 void caja(QWidget* padre, QMessageBox::Icon icono, std::string_view texto, const QString& titulo) {
-  QMessageBox m(icono, titulo, qtexto(texto), QMessageBox::Ok, padre);
+  QMessageBox m(icono, titulo, qtexto(texto), QMessageBox::Ok, dueno(padre));
   m.exec();
 }
 
@@ -45,14 +53,32 @@ void DialogosQt::error(std::string_view texto) {
   caja(padre_, QMessageBox::Critical, texto, QApplication::applicationDisplayName());
 }
 
-std::optional<std::string> DialogosQt::pedirarchivo(bool guardar, std::string_view filtro) {
+Respuesta DialogosQt::pregunta(std::string_view texto, std::string_view titulo) {
+  QMessageBox m(QMessageBox::Question, qtexto(titulo), qtexto(texto), QMessageBox::NoButton,
+                dueno(padre_));
+  QPushButton* si = m.addButton("Sí", QMessageBox::YesRole);
+  QPushButton* no = m.addButton("No", QMessageBox::NoRole);
+  QPushButton* cancelar = m.addButton("Cancelar", QMessageBox::RejectRole);
+  m.setDefaultButton(si);
+  m.setEscapeButton(cancelar);
+  m.exec();
+  if (m.clickedButton() == si) return Respuesta::si;
+  if (m.clickedButton() == no) return Respuesta::no;
+  return Respuesta::cancelar;
+}
+
+std::optional<ArchivoElegido> DialogosQt::pedirarchivo(bool guardar, std::string_view filtro) {
   QFileDialog d(padre_);
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  d.setNameFilters(filtrosdialogo(qtexto(filtro)));
-  d.setDefaultSuffix("O3D");
+  const QStringList filtros = filtrosdialogo(qtexto(filtro));
+  d.setNameFilters(filtros);
+  // A name typed to be saved keeps what was typed: the core adds the extension of the
+  // file type chosen. A name typed to be opened may leave out the program's own.
+  if (!guardar) d.setDefaultSuffix("O3D");
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return d.selectedFiles().first().toStdString();
+  return ArchivoElegido{d.selectedFiles().first().toStdString(),
+                        int(std::max<qsizetype>(filtros.indexOf(d.selectedNameFilter()), 0))};
 }
 
 }  // namespace vorlan

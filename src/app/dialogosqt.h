@@ -14,7 +14,8 @@ class DialogosQt final : public Dialogos {
   void mensaje(std::string_view texto, std::string_view titulo) override;
   void aviso(std::string_view texto, std::string_view titulo) override;
   void error(std::string_view texto) override;
-  std::optional<std::string> pedirarchivo(bool guardar, std::string_view filtro) override;
+  Respuesta pregunta(std::string_view texto, std::string_view titulo) override;
+  std::optional<ArchivoElegido> pedirarchivo(bool guardar, std::string_view filtro) override;
 
  private:
   QWidget* padre_;

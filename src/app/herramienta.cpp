@@ -3,6 +3,8 @@
 
 #include <QShowEvent>
 
+#include "app/letra.h"
+
 namespace vorlan {
 
 void prepararventana(QDialog& ventana, const QString& nombre, const QString& titulo, int ancho,
@@ -11,9 +13,7 @@ void prepararventana(QDialog& ventana, const QString& nombre, const QString& tit
   ventana.setWindowTitle(titulo);
   ventana.setFixedSize(ancho, alto);
   if (herramienta) ventana.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-  QFont letra("MS Sans Serif");
-  letra.setPixelSize(11);
-  ventana.setFont(letra);
+  ventana.setFont(letraventanas());
 }
 
 VentanaHerramienta::VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo,
@@ -26,7 +26,10 @@ VentanaHerramienta::VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo
 void VentanaHerramienta::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   // A window the system shows again (after the main window was minimised) was never closed.
-  if (e->spontaneous()) return;
+  if (!e->spontaneous()) FormShow();
+}
+
+void VentanaHerramienta::FormShow() {
   nucleo_.mostrardialogo(estado_, modo_);
   reflejar_();
 }

@@ -10,6 +10,10 @@
 
 namespace vorlan {
 
+// Runs a command as the main window runs its own: an error that escapes goes to the
+// standard error display, and the window's controls are refreshed afterwards.
+using Ejecutor = std::function<void(const std::function<void()>&)>;
+
 // Caption, client size and kind of a secondary window. Tool windows stay on top of the
 // main window and are shown modeless; the others are shown modally.
 void prepararventana(QDialog& ventana, const QString& nombre, const QString& titulo, int ancho,
@@ -25,7 +29,9 @@ class VentanaHerramienta : public QDialog {
   VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo, std::function<void()> reflejar);
 
  protected:
-  void showEvent(QShowEvent* e) override;  // FormShow
+  void showEvent(QShowEvent* e) override;
+  // FormShow: each time the dialog is shown.
+  virtual void FormShow();
   // FormClose: after Aceptar, Cancelar or the close box alike.
   virtual void FormClose();
 

@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "qt/lienzoqimage.h"
 
@@ -29,6 +30,10 @@ void Imagen::mouseMoveEvent(QMouseEvent* e) {
 
 void Imagen::mouseReleaseEvent(QMouseEvent* e) {
   if (alsoltar) alsoltar(e->button(), e->position().toPoint());
+}
+
+void Imagen::wheelEvent(QWheelEvent* e) {
+  if (alrodar) alrodar(e->angleDelta().y(), e->position().toPoint());
 }
 
 }  // namespace vorlan

@@ -18,12 +18,15 @@ class Imagen : public QWidget {
 
   std::function<void(Qt::MouseButton, QPoint)> alpulsar, alsoltar;
   std::function<void(QPoint)> almover;
+  // The wheel: eighths of a degree turned (120 a notch, positive away from the user).
+  std::function<void(int, QPoint)> alrodar;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   Raster lienzo_;

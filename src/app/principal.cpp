@@ -5,15 +5,14 @@
 #include <QFont>
 
 #include "app/UQel.h"
+#include "app/letra.h"
 
 namespace vorlan {
 
 std::unique_ptr<TForm1> iniciarventanas() {
   QApplication::setApplicationName("Vorlan");
-  // The windows were laid out for these faces; where they are missing, take the closest
-  // in width so that every caption fits its place.
-  QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Arial", "Liberation Sans",
-                                               "Nimbus Sans", "Helvetica"});
+  traducirqt();
+  // The about box's title face; where it is missing, take the closest in width.
   QFont::insertSubstitutions("Book Antiqua", {"Palatino Linotype", "Palatino", "P052",
                                               "URW Palladio L", "TeX Gyre Pagella"});
   auto form1 = std::make_unique<TForm1>();

@@ -25,8 +25,13 @@ constexpr const char* ayuda =
     "Usage: vorlan-cli info FILE\n"
     "       vorlan-cli convert IN OUT\n"
     "       vorlan-cli render IN OUT.png [--vector X,Y,Z] [--tamano WxH] [--sombrear] [--cubo]\n"
+    "                                    [--escala S] [--encuadrar]\n"
+    "                                    [--corte OUT.png] [--tamano-corte WxH]\n"
+    "                                    [--plano-corte X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3]\n"
     "       vorlan-cli guion SCRIPT [--abrir IN] [--guardar OUT] [--imagen OUT.png]\n"
     "                               [--tamano WxH] [--sombrear] [--vector X,Y,Z]\n"
+    "                               [--escala S] [--encuadrar]\n"
+    "                               [--corte OUT.png] [--tamano-corte WxH]\n"
     "       vorlan-cli --help | --version\n"
     "\n"
     "Files are read and written as the program's Open and Save as do, in the format that\n"
@@ -36,11 +41,19 @@ constexpr const char* ayuda =
     "info    prints the format read, the model's counts, its BSP tree and its bounding box.\n"
     "convert writes IN again as OUT.\n"
     "render  writes the main view's picture of IN as a PNG file (default view vector 0,0,1,\n"
-    "        size 300x349, hidden-line faces, no view cube).\n"
+    "        size 300x349, hidden-line faces, no view cube). Opening frames a model that\n"
+    "        would show as a dot or not wholly. Once the view vector is set, --escala\n"
+    "        shows a unit as S pixels (1e-06 to 1e+06) and --encuadrar then frames the\n"
+    "        model as \"Encuadrar\" does. --corte writes the section view's picture as\n"
+    "        well (size 327x349, at the main view's scale), cut as \"Cortar\" does once\n"
+    "        the view is set, by the plane through the three view points of --plano-corte\n"
+    "        (default the start-up plane, parallel to the screen through the world origin).\n"
     "guion   runs the commands of SCRIPT, one a line, on an empty model (or on IN), through\n"
     "        the window's own commands; then saves the model to OUT and writes the main\n"
-    "        view's picture, after the view vector if one is given. Numbers use '.'.\n"
-    "        Blank lines and lines starting with '#' are skipped. Commands:\n";
+    "        view's picture, after the view vector, the scale and the framing if they\n"
+    "        are given, and the section view's picture as the script left it (--corte).\n"
+    "        Numbers use '.'. Blank lines and lines starting with '#' are skipped.\n"
+    "        Commands:\n";
 
 constexpr const char* ayudafin =
     "\n"
@@ -102,7 +115,7 @@ std::vector<std::string> partir(std::string_view texto, char separador) {
   }
 }
 
-Tamano leertamano(std::string_view texto) {
+Tamano leertamano(std::string_view texto, std::string_view opcion) {
   const auto partes = partir(texto, 'x');
   Tamano t;
   auto entero = [](const std::string& s, int& v) {
@@ -110,16 +123,31 @@ Tamano leertamano(std::string_view texto) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && v > 0 && v <= 16384;
   };
   if (partes.size() != 2 || !entero(partes[0], t.ancho) || !entero(partes[1], t.alto))
-    throw ErrorArgumentos{"--tamano takes WIDTHxHEIGHT, each from 1 to 16384: " +
-                          std::string(texto)};
+    throw ErrorArgumentos{std::string(opcion) +
+                          " takes WIDTHxHEIGHT, each from 1 to 16384: " + std::string(texto)};
   return t;
+}
+
+// A number for --escala; the scene says whether it lies within the scale's bounds.
+double leerescala(const std::string& texto) {
+  double v = 0;
+  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+  if (r.ec != std::errc() || r.ptr != texto.data() + texto.size())
+    throw ErrorArgumentos{"--escala takes a number: " + texto};
+  return v;
 }
 
 struct Opciones {
   std::optional<std::array<std::string, 3>> vector;
+  std::optional<double> escala;
+  bool encuadrar = false;
   Tamano tamano{300, 349};
   bool sombrear = false, cubo = false;
   std::optional<std::string> abrir, guardar, imagen;
+  // The section view.
+  std::optional<std::string> corte;
+  Tamano tamanocorte{327, 349};
+  std::optional<std::array<std::string, 9>> planocorte;
 };
 
 // The options that `permitidas` names, in any order.
@@ -138,8 +166,12 @@ Opciones leeropciones(const std::vector<std::string_view>& args,
       o.sombrear = true;
     } else if (a == "--cubo") {
       o.cubo = true;
+    } else if (a == "--encuadrar") {
+      o.encuadrar = true;
+    } else if (a == "--escala") {
+      o.escala = leerescala(valor());
     } else if (a == "--tamano") {
-      o.tamano = leertamano(valor());
+      o.tamano = leertamano(valor(), a);
     } else if (a == "--vector") {
       const std::string v = valor();
       const auto partes = partir(v, ',');
@@ -151,39 +183,76 @@ Opciones leeropciones(const std::vector<std::string_view>& args,
       o.guardar = valor();
     } else if (a == "--imagen") {
       o.imagen = valor();
+    } else if (a == "--corte") {
+      o.corte = valor();
+    } else if (a == "--tamano-corte") {
+      o.tamanocorte = leertamano(valor(), a);
+    } else if (a == "--plano-corte") {
+      const std::string v = valor();
+      const auto partes = partir(v, ',');
+      if (partes.size() != 9)
+        throw ErrorArgumentos{"--plano-corte takes X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3: " + v};
+      o.planocorte.emplace();
+      std::copy(partes.begin(), partes.end(), o.planocorte->begin());
     }
   }
   return o;
 }
 
-// "Vector de visión" with the option's texts; a vector the command refuses is a bad
-// argument.
-void ponervector(Nucleo& nucleo, const VentanaImagen& ventana,
-                 const std::array<std::string, 3>& vector) {
+// A command run with an option's texts: texts that the command refuses are bad arguments.
+template <typename Comando>
+void conopcion(const VentanaImagen& ventana, std::string_view opcion, Comando comando) {
   const size_t antes = ventana.grabados.mensajes.size();
   try {
-    nucleo.BotonvisionClick(vector);
+    comando();
   } catch (const ErrorConversion& e) {
-    throw ErrorArgumentos{std::string("--vector: ") + e.what()};
+    throw ErrorArgumentos{std::string(opcion) + ": " + e.what()};
   }
   if (ventana.grabados.mensajes.size() != antes)
-    throw ErrorArgumentos{"--vector: " + ventana.grabados.mensajes[antes].texto};
+    throw ErrorArgumentos{std::string(opcion) + ": " + ventana.grabados.mensajes[antes].texto};
 }
 
-int escribirimagen(const VentanaImagen& ventana, const std::string& salida) {
-  if (guardarpng(ventana.imagenmapa(), QString::fromStdString(salida))) return 0;
+// "Vector de visión" with the option's texts.
+void ponervector(Nucleo& nucleo, const VentanaImagen& ventana,
+                 const std::array<std::string, 3>& vector) {
+  conopcion(ventana, "--vector", [&] { nucleo.BotonvisionClick(vector); });
+}
+
+// The scale, then the framing, each when asked for.
+void ponerzoom(Nucleo& nucleo, const Opciones& o) {
+  if (o.escala && !nucleo.fijarescala(*o.escala))
+    throw ErrorArgumentos{"--escala takes a scale from 1e-06 to 1e+06"};
+  if (o.encuadrar) nucleo.Encuadrar1Click();
+}
+
+int escribirpng(const Raster& imagen, const std::string& salida) {
+  if (guardarpng(imagen, QString::fromStdString(salida))) return 0;
   std::fprintf(stderr, "No se puede guardar el archivo\n");
   return 1;
 }
 
+// The main view's picture, then the section view's, each when asked for.
+int escribirimagenes(const VentanaImagen& ventana, const std::optional<std::string>& imagen,
+                     const std::optional<std::string>& corte) {
+  if (imagen && escribirpng(ventana.imagenmapa(), *imagen) != 0) return 1;
+  return corte ? escribirpng(ventana.imagencorte(), *corte) : 0;
+}
+
 int dibujar(const std::string& entrada, const std::string& salida, const Opciones& o) {
   VentanaImagen ventana(o.tamano);
+  ventana.fijartamanocorte(o.tamanocorte);
   Nucleo nucleo(ventana);
   if (!nucleo.AbrirArchivo(entrada)) return fallo(ventana);
   nucleo.escena.sombrear = o.sombrear;
   ponervector(nucleo, ventana, o.vector.value_or(std::array<std::string, 3>{"0", "0", "1"}));
   if (o.cubo) nucleo.VistasAceptar(true);
-  return escribirimagen(ventana, salida);
+  ponerzoom(nucleo, o);
+  // The dialog's accept draws the section by its plane; without one, "Cortar" does.
+  if (o.planocorte)
+    conopcion(ventana, "--plano-corte", [&] { nucleo.CorteAceptar(*o.planocorte); });
+  else if (o.corte)
+    nucleo.BotoncortarClick();
+  return escribirimagenes(ventana, salida, o.corte);
 }
 
 std::optional<std::string> leertexto(const std::string& ruta) {
@@ -204,6 +273,7 @@ int guion(const std::string& archivo, const Opciones& o) {
     return f->codigo;
   }
   VentanaImagen ventana(o.tamano);
+  ventana.fijartamanocorte(o.tamanocorte);
   Nucleo nucleo(ventana);
   nucleo.escena.sombrear = o.sombrear;
   if (o.abrir && !nucleo.AbrirArchivo(*o.abrir)) return fallo(ventana);
@@ -214,9 +284,10 @@ int guion(const std::string& archivo, const Opciones& o) {
     return f->codigo;
   }
   if (o.vector) ponervector(nucleo, ventana, *o.vector);
+  ponerzoom(nucleo, o);
   if (o.guardar && !nucleo.GuardarArchivo(*o.guardar)) return fallo(ventana);
   avisar(ventana);
-  return o.imagen ? escribirimagen(ventana, *o.imagen) : 0;
+  return escribirimagenes(ventana, o.imagen, o.corte);
 }
 
 int ejecutar(const std::vector<std::string_view>& args) {
@@ -238,12 +309,15 @@ int ejecutar(const std::vector<std::string_view>& args) {
   if (orden == "convert" && args.size() == 3)
     return convertir(std::string(args[1]), std::string(args[2]));
   if (orden == "render" && args.size() >= 3)
-    return dibujar(std::string(args[1]), std::string(args[2]),
-                   leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo"}));
+    return dibujar(
+        std::string(args[1]), std::string(args[2]),
+        leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo", "--escala",
+                                "--encuadrar", "--corte", "--tamano-corte", "--plano-corte"}));
   if (orden == "guion" && args.size() >= 2)
     return guion(std::string(args[1]), leeropciones({args.begin() + 2, args.end()},
                                                     {"--abrir", "--guardar", "--imagen", "--tamano",
-                                                     "--sombrear", "--vector"}));
+                                                     "--sombrear", "--vector", "--escala",
+                                                     "--encuadrar", "--corte", "--tamano-corte"}));
   throw ErrorArgumentos{"bad arguments for '" + std::string(orden) + "' (see --help)"};
 }
 

@@ -5,24 +5,62 @@
 
 #include "escena/nucleo.h"
 #include "files/archivo.h"
+#include "files/disco.h"
 #include "files/filtros.h"
 #include "model/numeros.h"
 
 namespace vorlan {
 
+bool Nucleo::soltarcambios() {
+  if (!escena.modificado) return true;
+  switch (ventana_.dialogos().pregunta("¿Guardar los cambios del modelo?", "Vorlan")) {
+    case Respuesta::si:
+      return Guardar1Click(false);
+    case Respuesta::no:
+      return true;
+    case Respuesta::cancelar:
+      break;
+  }
+  return false;
+}
+
 void Nucleo::NuevoClick() {
-  escenavaciada();
+  if (soltarcambios()) escenavaciada();
 }
 
 void Nucleo::Abrir1Click() {
-  const std::optional<std::string> nombre = ventana_.dialogos().pedirarchivo(false, filtroabrir);
-  if (nombre) AbrirArchivo(*nombre);
+  if (!soltarcambios()) return;
+  const auto elegido = ventana_.dialogos().pedirarchivo(false, filtroabrir);
+  if (elegido) AbrirArchivo(elegido->nombre);
 }
 
-void Nucleo::Guardar1Click(bool como) {
+void Nucleo::Abrirdesdefuera(const std::string& nombre) {
+  if (soltarcambios()) AbrirArchivo(nombre);
+}
+
+namespace {
+
+// The name a save dialog gave, with the extension of the file type chosen when none was
+// typed.
+std::optional<std::string> nombreguardar(Dialogos& dialogos, std::string_view filtro) {
+  const std::optional<ArchivoElegido> elegido = dialogos.pedirarchivo(true, filtro);
+  if (!elegido) return std::nullopt;
+  return conextension(elegido->nombre, filtro, elegido->filtro);
+}
+
+}  // namespace
+
+bool Nucleo::Guardar1Click(bool como) {
   std::optional<std::string> nombre = escena.archivo;
-  if (como || escena.sinnombre) nombre = ventana_.dialogos().pedirarchivo(true, filtroguardar);
-  if (nombre) GuardarArchivo(*nombre);
+  if (como || escena.sinnombre) nombre = nombreguardar(ventana_.dialogos(), filtroguardar);
+  return nombre && GuardarArchivo(*nombre);
+}
+
+void Nucleo::ExportarimagenClick() {
+  const std::optional<std::string> nombre = nombreguardar(ventana_.dialogos(), filtroimagen);
+  if (!nombre) return;
+  if (!escribirseguro(*nombre, ventana_.imagenes().pngmapa()))
+    ventana_.dialogos().mensaje("No se puede guardar el archivo", "Error en archivo");
 }
 
 namespace {
@@ -101,6 +139,7 @@ bool Nucleo::GuardarArchivo(const std::string& nombre) {
   }
   escena.archivo = nombre;
   escena.sinnombre = false;
+  escena.modificado = false;
   // The save went well, but it did not keep everything: say so, once.
   if (escena.modelo.lineas().cuenta() > 0 && !guardalineas(nombre))
     d.aviso(formatode(nombre) == "obj" ? "El formato OBJ no guarda las líneas del modelo"

@@ -6,6 +6,7 @@
 namespace vorlan {
 
 void Nucleo::BotonlineaClick(const std::array<std::string, 6>& textos) {
+  const PasoHistoria paso(*this);
   std::array<float, 6> c;
   for (size_t i = 0; i < 6; ++i) c[i] = textoareal(textos[i], escena.separador);
   escena.modelo.agregarlinea(c[0], c[1], c[2], c[3], c[4], c[5]);
@@ -24,6 +25,7 @@ void Nucleo::BotoncaraClick() {
 }
 
 void Nucleo::EditcaraEnter(const std::string& texto) {
+  const PasoHistoria paso(*this);
   if (texto.empty()) return cerrarcara();
   ++escena.numpunto;
   const std::optional<Punto3> p = leerpuntocara(texto);

@@ -29,11 +29,9 @@ void Nucleo::Image1MouseMove(int x, int y) {
 }
 
 void Nucleo::Image1MouseUp(Boton boton, int x, int y) {
-  if (vorlan::Image1MouseUp(contextoraton(), boton, x, y)) {
-    // The closed polygon is shown as outlined until the prism over it is made.
-    transformar();
-    dibujar2();
-  }
+  const PasoHistoria paso(*this);
+  if (const auto poligono = vorlan::Image1MouseUp(contextoraton(), boton, x, y))
+    extruirpoligono(poligono->puntos, poligono->altura);
 }
 
 void Nucleo::mostrardialogo(DialogoHerramienta& dialogo, Modo modo) {

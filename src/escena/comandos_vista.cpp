@@ -10,8 +10,8 @@ namespace vorlan {
 
 void Nucleo::transformar() {
   transformarmodelo(escena.vista, escena.modelo);
-  transformarcubo(escena.cubo, escena.vista.matrizvista);
-  transformarmarca(escena.plano, escena.vista.matrizvista);
+  transformarcubo(escena.cubo, escena.vista);
+  transformarmarca(escena.plano, escena.vista);
 }
 
 void Nucleo::dibujar2() {
@@ -22,6 +22,7 @@ void Nucleo::dibujar2() {
   v.altoimagen = t.alto;
   Lienzo& mapa = imagenes.mapa();
   mapa.redimensionar(t);
+  if (escena.ligar) dibujarcorte();
 
   mapa.modopluma(ModoPluma::copia);
   mapa.colorpluma(escena.colorfondo);
@@ -37,13 +38,14 @@ void Nucleo::dibujar2() {
   for (uint32_t i = 0; i + 1 < lineas.cuenta(); i += 2) {
     const uint32_t a = lineas[i], b = lineas[i + 1];
     if (a + 2 >= pv.cuenta() || b + 2 >= pv.cuenta()) continue;  // not re-projected yet
-    mapa.moverA(apantalla(pv[a], t.ancho), apantalla(pv[a + 1], t.alto));
-    mapa.lineaA(apantalla(pv[b], t.ancho), apantalla(pv[b + 1], t.alto));
+    const Pixel desde = apantalla(v, pv[a], pv[a + 1]), hasta = apantalla(v, pv[b], pv[b + 1]);
+    mapa.moverA(desde.x, desde.y);
+    mapa.lineaA(hasta.x, hasta.y);
   }
   imagenes.mostrarmapa();
   // The shown picture is new: the marker goes over it, and the old square went with the
   // old picture.
-  dibujarmarca(escena.plano, imagenes.imagen1(), t.ancho, t.alto);
+  dibujarmarca(escena.plano, imagenes.imagen1(), v);
   escena.raton.cuadroenimagen = false;
 }
 

@@ -1,5 +1,6 @@
 // The steps that keep the records consistent when faces are added or the model goes.
 #include "escena/nucleo.h"
+#include "view/navegacion.h"
 
 namespace vorlan {
 
@@ -14,6 +15,9 @@ void Nucleo::soltarmodelo(Modelo&& nuevo, Arbol&& arbol) {
   Escena& e = escena;
   e.modelo = std::move(nuevo);
   e.arbol = std::move(arbol);
+  // The history's marks belong to the model that went.
+  historial_ = {};
+  e.modificado = false;
   e.vista.puntosvista.reiniciar();
   e.vista.normalesvista.reiniciar();
   reiniciarcubo(e.cubo);
@@ -29,6 +33,13 @@ void Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLe
   construircubo(e.cubo, e.modelo, e.arbol);
   identidad(e.vista.matrizvista);
   traslacion(e.vista);
+  // A model that would show as a dot, or not wholly, at the zoom of the moment is framed;
+  // any other keeps the view as it is, so models of one size open at one scale.
+  const Tamano t = tamanoimagen1();
+  if (lectura.caja && pideencuadre(e.vista, *lectura.caja, t)) {
+    encuadrar(e.vista, *lectura.caja, t);
+    traslacion(e.vista);
+  }
   transformar();
   dibujar2();
 }

@@ -25,15 +25,24 @@ class DialogosGrabados : public Dialogos {
     avisos.push_back({std::string(texto), std::string(titulo)});
   }
   void error(std::string_view texto) override { errores.emplace_back(texto); }
-  std::optional<std::string> pedirarchivo(bool guardar, std::string_view filtro) override {
+  Respuesta pregunta(std::string_view texto, std::string_view titulo) override {
+    preguntas.push_back({std::string(texto), std::string(titulo)});
+    return respuesta;
+  }
+  std::optional<ArchivoElegido> pedirarchivo(bool guardar, std::string_view filtro) override {
     filtros.emplace_back(filtro);
-    return guardar ? nombreguardar : nombreabrir;
+    const std::optional<std::string>& nombre = guardar ? nombreguardar : nombreabrir;
+    if (!nombre) return std::nullopt;
+    return ArchivoElegido{*nombre, filtroelegido};
   }
 
-  std::vector<Mensaje> mensajes, avisos;
+  std::vector<Mensaje> mensajes, avisos, preguntas;
   std::vector<std::string> errores;
   std::vector<std::string> filtros;                       // of the dialogs asked for, in order
   std::optional<std::string> nombreabrir, nombreguardar;  // nothing: the user cancels
+  int filtroelegido = 0;                                  // the file type chosen with them
+  // A script's New or Open gives unsaved changes up, as asked.
+  Respuesta respuesta = Respuesta::no;
 };
 
 }  // namespace vorlan

@@ -9,6 +9,7 @@
 #include "hidden/cubo.h"
 #include "model/modelo.h"
 #include "model/punto3.h"
+#include "section/corte.h"
 #include "tools/modo.h"
 #include "tools/plano.h"
 #include "tools/raton.h"
@@ -40,6 +41,7 @@ struct Escena {
   std::string archivo;              // full path of the current model file
   bool sinnombre = true;            // the next Save asks for a name
   uint32_t descartadas = 0;         // faces the last file opened left out
+  bool modificado = false;          // changed since it was last saved, opened or made new
   Modo modo = Modo::rotarlibre;     // tool mode of the main view
   Controles controles;              // enabled state of the tool bar, "Linea" and "Cara"
   bool entrandocara = false;        // a face is being typed ("Cara" pressed, not yet closed)
@@ -48,6 +50,10 @@ struct Escena {
   bool sombrear = false;            // "Sombrear" is down
   Color colorfondo{240, 240, 240};  // the system's button-face colour
   char separador = '.';             // the system's decimal separator
+
+  // The section view.
+  PlanoCorte corte;    // the cutting plane, in view coordinates
+  bool ligar = false;  // "Ligar al dibujo" is ticked: every repaint cuts first
 };
 
 }  // namespace vorlan

@@ -6,6 +6,8 @@
 
 #include "model/caracteres.h"
 #include "model/numeros.h"
+#include "tools/plano.h"
+#include "view/navegacion.h"
 
 namespace vorlan {
 
@@ -76,6 +78,21 @@ void vector(Contexto& c, const Argumentos& a) {
   c.nucleo.BotonvisionClick(*punto(a[0]));
 }
 
+// The nine texts of a three-point dialog, point by point.
+std::array<std::string, 9> trespuntos(const Argumentos& a) {
+  std::array<std::string, 9> t;
+  for (size_t i = 0; i < t.size(); ++i) t[i] = (*punto(a[i / 3]))[i % 3];
+  return t;
+}
+
+void plano(Contexto& c, const Argumentos& a) {
+  c.nucleo.PlanoAceptar(trespuntos(a));
+}
+
+void corte(Contexto& c, const Argumentos& a) {
+  c.nucleo.CorteAceptar(trespuntos(a));
+}
+
 std::optional<std::string> comprobargirar(const Argumentos& a) {
   if (a.size() != 2 || !entero(a[0]) || !entero(a[1])) return "takes two whole numbers dx dy";
   return std::nullopt;
@@ -103,6 +120,53 @@ std::optional<std::string> comprobarmodo(const Argumentos& a) {
 
 void modo(Contexto& c, const Argumentos& a) {
   c.nucleo.elegirmodo(static_cast<Modo>(*entero(a[0])));
+}
+
+std::optional<std::string> comprobarextruir(const Argumentos& a) {
+  if (a.size() < 4) return "takes a height and 3 or more points x,y,z";
+  for (size_t i = 1; i < a.size(); ++i)
+    if (!punto(a[i])) return "not a point x,y,z: '" + a[i] + "'";
+  return std::nullopt;
+}
+
+// The closing click of "Extruir" on the polygon of these points, each taken to the point
+// of the drawing plane nearest to it, as the clicks would have put it there.
+void extruir(Contexto& c, const Argumentos& a) {
+  Nucleo& n = c.nucleo;
+  const char s = n.escena.separador;
+  const float altura = textoareal(a[0], s);
+  std::vector<Punto3> poligono;
+  for (size_t i = 1; i < a.size(); ++i) {
+    const auto p = *punto(a[i]);
+    const Punto3 q{textoareal(p[0], s), textoareal(p[1], s), textoareal(p[2], s)};
+    poligono.push_back(puntomascercano(n.escena.plano, q));
+  }
+  n.extruirpoligono(poligono, altura);
+}
+
+std::optional<std::string> comprobarsolido(const Argumentos& a) {
+  if (a.size() != 3 || !punto(a[0])) return "takes a centre x,y,z, a radius and a height";
+  return std::nullopt;
+}
+
+// "Aceptar" of the cylinder or cone dialog with the centre's, the radius's and the height's
+// texts.
+std::array<std::string, 5> textossolido(const Argumentos& a) {
+  const auto c = *punto(a[0]);
+  return {c[0], c[1], c[2], a[1], a[2]};
+}
+
+// A scale within the view's bounds, in the plain or the exponent form.
+std::optional<double> escala(std::string_view t) {
+  double v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !escalavalida(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<std::string> comprobarescala(const Argumentos& a) {
+  if (a.size() != 1 || !escala(a[0])) return "takes a scale from 1e-06 to 1e+06";
+  return std::nullopt;
 }
 
 std::optional<std::string> ninguno(const Argumentos& a) {
@@ -143,8 +207,30 @@ const Comando comandos[] = {
      [](Contexto& c, const Argumentos& a) { c.nucleo.AbrirArchivo(a[0]); }, true},
     {"guardar", "guardar FILE", "\"Guardar como\" with that file", nombre,
      [](Contexto& c, const Argumentos& a) { c.nucleo.GuardarArchivo(a[0]); }, true},
+    {"extruir", "extruir H x,y,z ...", "the closing click of \"Extruir\" on those points, height H",
+     comprobarextruir, extruir},
+    {"cilindro", "cilindro x,y,z R H", "\"Aceptar\" of \"Cilindro\": base centre, radius, height",
+     comprobarsolido,
+     [](Contexto& c, const Argumentos& a) { c.nucleo.CilindroAceptar(textossolido(a)); }},
+    {"cono", "cono x,y,z R H", "\"Aceptar\" of \"Cono\": base centre, radius, height",
+     comprobarsolido,
+     [](Contexto& c, const Argumentos& a) { c.nucleo.ConoAceptar(textossolido(a)); }},
     {"cubo", "cubo si|no", "the views dialog accepted with its box ticked or not", siono,
      [](Contexto& c, const Argumentos& a) { c.nucleo.VistasAceptar(a[0] == "si"); }},
+    {"plano", "plano x,y,z x,y,z x,y,z",
+     "\"Aceptar\" of \"Cambiar plano\": origin, point on +X, point on +Y",
+     [](const Argumentos& a) { return puntos(a, 3); }, plano},
+    {"corte", "corte x,y,z x,y,z x,y,z",
+     "\"Aceptar\" of \"Establecer plano de corte\", in view coordinates",
+     [](const Argumentos& a) { return puntos(a, 3); }, corte},
+    {"cortar", "cortar", "\"Cortar\"", ninguno,
+     [](Contexto& c, const Argumentos&) { c.nucleo.BotoncortarClick(); }},
+    {"ligar", "ligar si|no", "\"Ligar al dibujo\" ticked or cleared", siono,
+     [](Contexto& c, const Argumentos& a) { c.nucleo.ChBligarClick(a[0] == "si"); }},
+    {"escala", "escala S", "the main view at S pixels a unit, about its middle", comprobarescala,
+     [](Contexto& c, const Argumentos& a) { c.nucleo.fijarescala(*escala(a[0])); }},
+    {"encuadrar", "encuadrar", "\"Encuadrar\" of the menu \"Ver\"", ninguno,
+     [](Contexto& c, const Argumentos&) { c.nucleo.Encuadrar1Click(); }},
 };
 
 const Comando* buscar(std::string_view nombre) {

@@ -1,6 +1,8 @@
 // The pictures of the main window as the core sees them.
 #pragma once
 
+#include <string>
+
 #include "view/lienzo.h"
 
 namespace vorlan {
@@ -15,6 +17,8 @@ class Imagenes {
   virtual Tamano tamanoimagen1() const = 0;
   // The off-screen picture the scene is painted into.
   virtual Lienzo& mapa() = 0;
+  // mapa as the bytes of a PNG file.
+  virtual std::string pngmapa() = 0;
   // The main view takes a copy of mapa and shows it; its canvas starts afresh with a
   // black pen in copy mode and a white brush.
   virtual void mostrarmapa() = 0;

@@ -13,6 +13,15 @@
 
 namespace vorlan {
 
+// A file chosen in a file dialog, and which entry of its filter list was chosen with it.
+struct ArchivoElegido {
+  std::string nombre;
+  int filtro = 0;
+};
+
+// The answers to a question of the message box with "Sí", "No" and "Cancelar".
+enum class Respuesta { si, no, cancelar };
+
 // Message boxes and file dialogs. The window shows real ones; tests and the command line
 // record the messages and answer the dialogs themselves.
 class Dialogos {
@@ -26,10 +35,12 @@ class Dialogos {
   virtual void aviso(std::string_view texto, std::string_view titulo) = 0;
   // The standard error display: an error that escaped a command, with its text.
   virtual void error(std::string_view texto) = 0;
+  // A question with the buttons "Sí", "No" and "Cancelar".
+  virtual Respuesta pregunta(std::string_view texto, std::string_view titulo) = 0;
   // The open (guardar false) or save dialog with a filter list in the form
-  // "text|pattern|text|pattern" and the default extension "O3D": the name chosen, or
-  // nothing when the user cancels.
-  virtual std::optional<std::string> pedirarchivo(bool guardar, std::string_view filtro) = 0;
+  // "text|pattern|text|pattern": the name chosen as it was typed or picked, and the entry
+  // of the list chosen; nothing when the user cancels.
+  virtual std::optional<ArchivoElegido> pedirarchivo(bool guardar, std::string_view filtro) = 0;
 };
 
 class Ventana {

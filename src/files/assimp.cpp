@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/disco.h"
+#include "files/repetidos.h"
 #include "files/triangulos.h"
 
 namespace vorlan {
@@ -118,10 +119,10 @@ bool agregarcara(Volcado& v, const aiFace& f, bool invertida) {
   for (unsigned j = 0; j < f.mNumIndices; ++j) {
     const unsigned i = f.mIndices[invertida ? f.mNumIndices - 1 - j : j];
     if (i >= v.offsets.size()) return false;
-    // Corners that became one point (equal coordinates) count once.
-    if (v.cara.empty() || v.cara.back() != v.offsets[i]) v.cara.push_back(v.offsets[i]);
+    v.cara.push_back(v.offsets[i]);
   }
-  while (v.cara.size() > 1 && v.cara.back() == v.cara.front()) v.cara.pop_back();
+  // Corners that became one point (equal coordinates) count once, as in the other readers.
+  juntarrepetidos(v.cara);
   if (!v.modelo.agregarcaraoffsets(v.cara)) ++v.resultado.descartadas;
   return true;
 }

@@ -1,19 +1,36 @@
-// Whole-file reads, and saves that never leave a half-written file in place of the old one.
+// Whole-file reads with a bound, and saves that never leave a half-written file in place of
+// the old one.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "files/resultado.h"
+
 namespace vorlan {
 
-// The file's bytes, or nothing when it cannot be opened or read (a folder, say).
-std::optional<std::string> leertodo(const std::filesystem::path& ruta);
+// The largest file the readers take.
+constexpr uint64_t maximolectura = uint64_t{2} << 30;
 
-// Writes `datos` to a new file beside `ruta` and renames it over `ruta` once every byte
-// is on disk; on any failure the new file is removed and `ruta` is left as it was. A
-// link is followed, so the file it names is replaced and the link stays.
+struct Contenido {
+  Lectura estado = Lectura::bien;
+  std::string datos;  // the file's bytes when `estado` is bien
+};
+
+// The bytes of a regular file. Anything else (a folder, a FIFO, a device) and a file that
+// cannot be opened or read is `noabre`, without blocking on it; a file larger than
+// maximolectura is `demasiadogrande`, found before it is read.
+Contenido leertodo(const std::filesystem::path& ruta);
+
+// Writes `datos` to a new file beside the target and renames it over the target once every
+// byte is on disk; on any failure the new file is removed and the target is left as it
+// was. The target is `ruta`, or the end of the chain of symbolic links it starts (a
+// dangling link is written through, so it then names the new file); a loop of links,
+// something that is not a regular file, and a read-only file (no write bit, or not
+// writable by this process) are refused. A replaced file keeps its permissions, and its
+// owner and group where the process may set them; its other hard links keep the old bytes.
 bool escribirseguro(const std::filesystem::path& ruta, std::string_view datos);
 
 }  // namespace vorlan

@@ -1,6 +1,9 @@
 // The file dialogs' filter lists: display text and pattern alternating, split by '|'.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace vorlan {
 
 // The dialogs match patterns without regard to letter case, so "*.stl" also shows
@@ -22,5 +25,13 @@ inline constexpr char filtroguardar[] =
     "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.OBJ"
     "|Estereolitografía (*.stl)|*.stl"
     "|Polígonos de Stanford (*.ply)|*.ply";
+
+// The picture of the main view.
+inline constexpr char filtroimagen[] = "Imagen PNG (*.png)|*.png";
+
+// A name whose last element has no extension takes that of the entry `entrada` of the
+// filter list, as its text shows it ("Objetos 3D de java(*.obj)" gives ".obj"); any other
+// name stays as it is.
+std::string conextension(std::string nombre, std::string_view filtro, int entrada);
 
 }  // namespace vorlan

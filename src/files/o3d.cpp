@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "files/disco.h"
+#include "files/repetidos.h"
+#include "files/usados.h"
 
 namespace vorlan {
 
@@ -36,11 +38,35 @@ bool esoffset(uint32_t o, const Modelo& m) {
   return o % 3 == 0 && o < m.puntos().cuenta();
 }
 
-bool leerpuntos(Cursor& c, Modelo& m, std::optional<Caja>& caja) {
-  if (!c.quedan(2)) return false;
-  const uint32_t largo = c.u16();
-  if (largo % 12 != 0 || !c.quedan(largo)) return false;
-  for (uint32_t k = 0; k < largo / 12; ++k) {
+// The bytes of each section, without the counts that lead them.
+struct Secciones {
+  std::string_view puntos, lineas, caras;
+  uint32_t numcaras = 0;
+};
+
+// Splits the file at its three counts, each checked against what the file holds before
+// any of the body is read: a file that claims more than it has is refused at once.
+std::optional<Secciones> partir(std::string_view bytes) {
+  Cursor c{bytes};
+  auto seccion = [&](uint32_t multiplo, std::string_view& parte) {
+    if (!c.quedan(2)) return false;
+    const uint32_t largo = c.u16();
+    if (largo % multiplo != 0 || !c.quedan(largo)) return false;
+    parte = bytes.substr(c.pos, largo);
+    c.pos += largo;
+    return true;
+  };
+  Secciones s;
+  if (!seccion(12, s.puntos) || !seccion(4, s.lineas) || !c.quedan(2)) return std::nullopt;
+  s.numcaras = c.u16();
+  if (!c.quedan(2 * size_t{s.numcaras})) return std::nullopt;  // a face takes 2 bytes at least
+  s.caras = bytes.substr(c.pos);
+  return s;
+}
+
+bool leerpuntos(std::string_view seccion, Modelo& m, std::optional<Caja>& caja) {
+  Cursor c{seccion};
+  while (c.quedan(12)) {
     const Punto3 p{c.real(), c.real(), c.real()};
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
     ensanchar(caja, p);
@@ -49,11 +75,9 @@ bool leerpuntos(Cursor& c, Modelo& m, std::optional<Caja>& caja) {
   return true;
 }
 
-bool leerlineas(Cursor& c, Modelo& m) {
-  if (!c.quedan(2)) return false;
-  const uint32_t largo = c.u16();
-  if (largo % 4 != 0 || !c.quedan(largo)) return false;
-  for (uint32_t k = 0; k < largo / 4; ++k) {
+bool leerlineas(std::string_view seccion, Modelo& m) {
+  Cursor c{seccion};
+  while (c.quedan(4)) {
     const uint32_t a = c.u16(), b = c.u16();
     if (!esoffset(a, m) || !esoffset(b, m)) return false;
     m.agregarlineaoffsets(a, b);
@@ -61,11 +85,10 @@ bool leerlineas(Cursor& c, Modelo& m) {
   return true;
 }
 
-bool leercaras(Cursor& c, Modelo& m) {
-  if (!c.quedan(2)) return false;
-  const uint32_t numero = c.u16();
+bool leercaras(const Secciones& s, Modelo& m, uint32_t& descartadas) {
+  Cursor c{s.caras};
   std::vector<uint32_t> offsets;
-  for (uint32_t k = 0; k < numero; ++k) {
+  for (uint32_t k = 0; k < s.numcaras; ++k) {
     if (!c.quedan(2)) return false;
     const uint32_t n = c.u16();
     if (!c.quedan(2 * size_t{n})) return false;
@@ -74,10 +97,12 @@ bool leercaras(Cursor& c, Modelo& m) {
       offsets.push_back(c.u16());
       if (!esoffset(offsets.back(), m)) return false;
     }
+    juntarrepetidos(offsets);
     // A face of two points, or whose points lie on one line, has no normal: it is left out.
-    m.agregarcaraoffsets(offsets);
+    if (!m.agregarcaraoffsets(offsets)) ++descartadas;
   }
-  return true;
+  // Nothing follows the faces in a file we write: extra bytes mean a file of another kind.
+  return c.pos == s.caras.size();
 }
 
 void poner16(std::string& b, uint32_t v) {
@@ -90,8 +115,8 @@ void poner32(std::string& b, uint32_t v) {
   poner16(b, v >> 16);
 }
 
-bool cabe(const Modelo& m) {
-  if (4 * uint64_t{m.puntos().cuenta()} > maximo16) return false;
+bool cabe(const Modelo& m, const PuntosUsados& u) {
+  if (12 * uint64_t{u.offsets.size()} > maximo16) return false;
   if (2 * uint64_t{m.lineas().cuenta()} > maximo16) return false;
   if (m.numcaras() > maximo16) return false;
   for (uint32_t cara : m.indicecaras())
@@ -103,37 +128,37 @@ bool cabe(const Modelo& m) {
 
 ResultadoLectura o3damodelo(std::string_view bytes, Modelo& destino) {
   destino.vaciar();
-  Cursor c{bytes};
   ResultadoLectura r;
-  // Nothing follows the faces in a file we write: extra bytes mean a file of another kind.
-  if (!leerpuntos(c, destino, r.caja) || !leerlineas(c, destino) || !leercaras(c, destino) ||
-      c.pos != bytes.size())
+  const std::optional<Secciones> s = partir(bytes);
+  if (!s || !leerpuntos(s->puntos, destino, r.caja) || !leerlineas(s->lineas, destino) ||
+      !leercaras(*s, destino, r.descartadas))
     return {Lectura::malformado, std::nullopt};
   return r;
 }
 
 ResultadoLectura leero3d(const std::filesystem::path& ruta, Modelo& destino) {
-  const auto bytes = leertodo(ruta);
-  if (!bytes) return {Lectura::noabre, std::nullopt};
-  return o3damodelo(*bytes, destino);
+  const Contenido c = leertodo(ruta);
+  if (c.estado != Lectura::bien) return {c.estado, std::nullopt};
+  return o3damodelo(c.datos, destino);
 }
 
 std::optional<std::string> modeloao3d(const Modelo& m) {
-  if (!cabe(m)) return std::nullopt;
-  const ListaReales& puntos = m.puntos();
+  const PuntosUsados u = puntosusados(m);
+  if (!cabe(m, u)) return std::nullopt;
   const ListaIndices& lineas = m.lineas();
   std::string b;
-  b.reserve(6 + 4 * size_t{puntos.cuenta()} + 2 * size_t{lineas.cuenta()} +
+  b.reserve(6 + 12 * u.offsets.size() + 2 * size_t{lineas.cuenta()} +
             2 * size_t{m.caras().cuenta()});
-  poner16(b, 4 * puntos.cuenta());
-  for (uint32_t k = 0; k < puntos.cuenta(); ++k) poner32(b, std::bit_cast<uint32_t>(puntos[k]));
+  poner16(b, static_cast<uint32_t>(12 * u.offsets.size()));
+  for (uint32_t o : u.offsets)
+    for (uint32_t e = 0; e < 3; ++e) poner32(b, std::bit_cast<uint32_t>(m.puntos()[o + e]));
   poner16(b, 2 * lineas.cuenta());
-  for (uint32_t k = 0; k < lineas.cuenta(); ++k) poner16(b, lineas[k]);
+  for (uint32_t k = 0; k < lineas.cuenta(); ++k) poner16(b, u.nuevo(lineas[k]));
   poner16(b, m.numcaras());
   for (uint32_t cara : m.indicecaras()) {
     const RegistroCara r = m.cara(cara);
     poner16(b, static_cast<uint32_t>(r.vertices.size()));
-    for (uint32_t o : r.vertices) poner16(b, o);
+    for (uint32_t o : r.vertices) poner16(b, u.nuevo(o));
   }
   return b;
 }

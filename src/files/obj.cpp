@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "files/disco.h"
+#include "files/repetidos.h"
+#include "files/usados.h"
 #include "model/caracteres.h"
 #include "model/numeros.h"
 
@@ -18,6 +20,7 @@ struct LecturaObj {
   Modelo& modelo;
   std::optional<Caja> caja;
   std::vector<uint32_t> offsets;  // of the face being read, reused from face to face
+  uint32_t descartadas = 0;
 };
 
 // The next blank-separated word of `resto`, which loses it; empty at the end.
@@ -89,9 +92,10 @@ bool leercara(LecturaObj& l, std::string_view resto) {
   for (std::string_view t = palabra(resto); !t.empty(); t = palabra(resto)) {
     uint32_t o = 0;
     if (!leerindice(t, puntosleidos, o)) return false;
-    if (l.offsets.empty() || l.offsets.back() != o) l.offsets.push_back(o);
+    l.offsets.push_back(o);
   }
-  l.modelo.agregarcaraoffsets(l.offsets);  // dropped when it has no usable normal
+  juntarrepetidos(l.offsets);
+  if (!l.modelo.agregarcaraoffsets(l.offsets)) ++l.descartadas;  // no usable normal
   return true;
 }
 
@@ -125,7 +129,7 @@ ResultadoLectura objamodelo(std::string_view texto, Modelo& destino) {
   if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
   // UTF-16 and binary files would otherwise read as an empty model.
   if (texto.find('\0') != std::string_view::npos) return {Lectura::malformado, std::nullopt};
-  LecturaObj l{destino, std::nullopt, {}};
+  LecturaObj l{destino, std::nullopt, {}, 0};
   std::string unida;  // a line continued by backslashes, joined
   while (!texto.empty()) {
     const std::string_view fisica = cortarlinea(texto);
@@ -140,24 +144,24 @@ ResultadoLectura objamodelo(std::string_view texto, Modelo& destino) {
     if (!leerlinea(l, datos)) return {Lectura::malformado, std::nullopt};
     unida.clear();
   }
-  return {Lectura::bien, l.caja};
+  return {Lectura::bien, l.caja, l.descartadas};
 }
 
 ResultadoLectura leerobj(const std::filesystem::path& ruta, Modelo& destino) {
-  const auto texto = leertodo(ruta);
-  if (!texto) return {Lectura::noabre, std::nullopt};
-  return objamodelo(*texto, destino);
+  const Contenido c = leertodo(ruta);
+  if (c.estado != Lectura::bien) return {c.estado, std::nullopt};
+  return objamodelo(c.datos, destino);
 }
 
 std::string modeloaobj(const Modelo& m) {
-  const ListaReales& puntos = m.puntos();
+  const PuntosUsados u = puntosusados(m);
   std::string t;
-  t.reserve(12 * size_t{puntos.cuenta()} + 8 * size_t{m.caras().cuenta()});
-  for (uint32_t k = 0; k + 2 < puntos.cuenta(); k += 3) {
+  t.reserve(12 * 3 * u.offsets.size() + 8 * size_t{m.caras().cuenta()});
+  for (uint32_t o : u.offsets) {
     t += 'v';
     for (uint32_t e = 0; e < 3; ++e) {
       t += ' ';
-      poner(t, puntos[k + e]);
+      poner(t, m.puntos()[o + e]);
     }
     t += '\n';
   }
@@ -165,7 +169,7 @@ std::string modeloaobj(const Modelo& m) {
     t += 'f';
     for (uint32_t o : m.cara(cara).vertices) {
       t += ' ';
-      poner(t, o / 3 + 1);
+      poner(t, u.nuevo(o) / 3 + 1);
     }
     t += '\n';
   }

@@ -4,6 +4,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -29,9 +30,12 @@ Arbol& Arbol::operator=(Arbol&& otro) noexcept {
   planovalido_ = false;
   otro.planovalido_ = false;
   bloques_ = std::move(otro.bloques_);
+  enuso_ = std::exchange(otro.enuso_, 0);
   usados_ = std::exchange(otro.usados_, 0);
   raiz_ = std::exchange(otro.raiz_, nullptr);
+  colgados_ = std::move(otro.colgados_);
   otro.bloques_.clear();
+  otro.colgados_.clear();
   return *this;
 }
 
@@ -105,6 +109,11 @@ void colocar(const PlanoArbol& p, std::span<const uint8_t> ve, EspacioOrden& e,
   }
 }
 
+// Blocks double from 64 nodes up to 65536, so small trees stay small.
+uint32_t tamanobloque(size_t i) {
+  return 64u << std::min<size_t>(i, 10);
+}
+
 }  // namespace
 
 void ordenararbol(const PlanoArbol& plano, std::span<const uint8_t> ve, EspacioOrden& e,
@@ -137,22 +146,51 @@ void ordenararbol(const PlanoArbol& plano, std::span<const uint8_t> ve, EspacioO
 
 NodoArbol* Arbol::nuevonodo(uint32_t cara) {
   planovalido_ = false;
-  // Blocks double from 64 nodes up to 65536, so small trees stay small.
-  const uint32_t tam = bloques_.empty() ? 0 : 64u << std::min<size_t>(bloques_.size() - 1, 10);
-  if (usados_ == tam) {
-    bloques_.push_back(std::make_unique<NodoArbol[]>(64u << std::min<size_t>(bloques_.size(), 10)));
+  if (enuso_ == 0 || usados_ == tamanobloque(enuso_ - 1)) {
+    if (enuso_ == bloques_.size())
+      bloques_.push_back(std::make_unique<NodoArbol[]>(tamanobloque(enuso_)));
+    ++enuso_;
     usados_ = 0;
   }
-  NodoArbol* n = &bloques_.back()[usados_++];
-  n->cara = cara;
+  // A node handed back by volvera may be taken again.
+  NodoArbol* n = &bloques_[enuso_ - 1][usados_++];
+  *n = NodoArbol{cara, nullptr, nullptr};
   return n;
 }
 
 void Arbol::vaciar() {
   planovalido_ = false;
   bloques_.clear();
+  enuso_ = 0;
   usados_ = 0;
   raiz_ = nullptr;
+  colgados_.clear();
+}
+
+void Arbol::colgar(NodoArbol** hueco, NodoArbol* nodo) {
+  planovalido_ = false;
+  *hueco = nodo;
+  colgados_.push_back({hueco, nodo});
+}
+
+std::vector<Arbol::Colgado> Arbol::volvera(const Marca& m) {
+  assert(m.colgados <= colgados_.size());
+  planovalido_ = false;
+  for (size_t i = colgados_.size(); i-- > m.colgados;) *colgados_[i].hueco = nullptr;
+  std::vector<Colgado> hechos(colgados_.begin() + std::ptrdiff_t(m.colgados), colgados_.end());
+  colgados_.resize(m.colgados);
+  enuso_ = m.bloques;
+  usados_ = m.usados;
+  raiz_ = m.raiz;
+  return hechos;
+}
+
+void Arbol::avanzara(const Marca& despues, std::vector<Colgado> colgados) {
+  planovalido_ = false;
+  for (const Colgado& c : colgados) colgar(c.hueco, c.nodo);
+  enuso_ = despues.bloques;
+  usados_ = despues.usados;
+  raiz_ = despues.raiz;
 }
 
 namespace {
@@ -194,8 +232,10 @@ void encolar(std::vector<Pendiente>& pila, Cuerda lista, NodoArbol*& hijo) {
 
 // Works the pile depth first, front before back, as the recursive definition does:
 // pieces are made, and so numbered, in the same order. False, leaving the rest of the work
-// undone, as soon as the model goes past `limite` face records.
-bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32_t limite) {
+// undone, as soon as the model goes past `limite` face records. Growing a tree that was
+// there (`colgando`), each new subtree is hung through the tree's log.
+bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32_t limite,
+              bool colgando) {
   CarasDelModelo caras(modelo, limite);
   Reparto reparto;
   while (!pila.empty()) {
@@ -204,7 +244,11 @@ bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32
     NodoArbol* nodo = p.nodo;
     Cuerda resto = std::move(p.lista);
     if (!nodo) {
-      nodo = *p.destino = arbol.nuevonodo(resto.cara(0));
+      nodo = arbol.nuevonodo(resto.cara(0));
+      if (colgando)
+        arbol.colgar(p.destino, nodo);
+      else
+        *p.destino = nodo;
       resto.quitar(1);
     }
     Cuerda delante, detras;
@@ -229,7 +273,7 @@ bool construir(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista, ui
   }
   std::vector<Pendiente> pila;
   pila.push_back({Cuerda(CarasDelModelo(modelo, limite), lista), &raiz, nullptr});
-  return trabajar(arbol, modelo, pila, limite);
+  return trabajar(arbol, modelo, pila, limite, false);
 }
 
 }  // namespace
@@ -245,7 +289,7 @@ void insertarennodo(Arbol& arbol, Modelo& modelo, NodoArbol* nodo,
   if (lista.empty()) return;
   std::vector<Pendiente> pila;
   pila.push_back({Cuerda(CarasDelModelo(modelo, sinlimite), lista), nullptr, nodo});
-  trabajar(arbol, modelo, pila, sinlimite);
+  trabajar(arbol, modelo, pila, sinlimite, true);
 }
 
 void insertarcaras(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista) {

@@ -64,12 +64,36 @@ class Arbol {
   // after the tree grew.
   const PlanoArbol& plano(const Modelo& modelo) const;
 
+  // Inserting faces only hangs new subtrees in empty child slots of the nodes there were,
+  // or makes the root of an empty tree. So a growth of the tree is undone by emptying the
+  // slots it filled and handing its nodes back, and redone by filling them again.
+  struct Marca {
+    size_t bloques = 0;   // blocks in use
+    uint32_t usados = 0;  // nodes taken from the last of them
+    NodoArbol* raiz = nullptr;
+    size_t colgados = 0;  // entries of the log of filled slots
+  };
+  struct Colgado {
+    NodoArbol** hueco;  // a child slot of a node
+    NodoArbol* nodo;    // the subtree hung there
+  };
+  Marca marca() const { return {enuso_, usados_, raiz_, colgados_.size()}; }
+  // Hangs a new subtree in a child slot of a node, noting it in the log.
+  void colgar(NodoArbol** hueco, NodoArbol* nodo);
+  // Back to the tree of `m`: the slots filled since are emptied and their nodes handed back
+  // for reuse. Returns what was hung, for avanzara.
+  std::vector<Colgado> volvera(const Marca& m);
+  // The growth undone by volvera, once more exactly: nothing may have been allocated since.
+  void avanzara(const Marca& despues, std::vector<Colgado> colgados);
+
  private:
   mutable PlanoArbol plano_;
   mutable bool planovalido_ = false;
   std::vector<std::unique_ptr<NodoArbol[]>> bloques_;
-  uint32_t usados_ = 0;  // nodes taken from the last block
+  size_t enuso_ = 0;     // blocks in use; those after them are kept for reuse
+  uint32_t usados_ = 0;  // nodes taken from the last block in use
   NodoArbol* raiz_ = nullptr;
+  std::vector<Colgado> colgados_;  // the slots filled since the tree was built, in order
 };
 
 // The tree built from `lista` (null when it is empty); the splitter of every subtree is

@@ -28,11 +28,15 @@ void reiniciarcubo(CuboVistas& cubo) {
   for (CaraCubo& c : cubo.cubovistas) c.reiniciar();
 }
 
-void calcularcaja(CuboVistas& cubo, const Modelo& modelo) {
+std::optional<Caja> cajade(const Modelo& modelo) {
   std::optional<Caja> caja;
   const ListaReales& p = modelo.puntos();
   for (uint32_t o = 0; o + 2 < p.cuenta(); o += 3) ensanchar(caja, modelo.punto(o));
-  if (caja) fijarcaja(cubo, *caja);
+  return caja;
+}
+
+void calcularcaja(CuboVistas& cubo, const Modelo& modelo) {
+  if (const std::optional<Caja> caja = cajade(modelo)) fijarcaja(cubo, *caja);
 }
 
 void fijarcaja(CuboVistas& cubo, const Caja& caja) {
@@ -132,18 +136,18 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const NodoArbol* nodo) {
   recorrerarbol(nodo, pila, ve, [&](uint32_t f) { cara.visibles.push_back(f); });
 }
 
-void transformarcubo(CuboVistas& cubo, const Matriz& matriz) {
+void transformarcubo(CuboVistas& cubo, const Vista& vista) {
   if (!cubo.mostrarcubo) return;
   for (size_t i : orden) {
     CaraCubo& c = cubo.cubovistas[i];
     c.proyeccionvista.fijarfin(0);
     const ListaReales& p = c.proyeccion;
     for (uint32_t o = 0; o + 2 < p.cuenta(); o += 3) {
-      agregar(c.proyeccionvista, transformarpunto(matriz, puntoen(p, o)));
+      agregar(c.proyeccionvista, avista(vista, puntoen(p, o)));
     }
   }
   for (CaraCubo& c : cubo.cubovistas)
-    for (size_t k = 0; k < 4; ++k) c.esquinasvista[k] = transformarpunto(matriz, c.esquinas[k]);
+    for (size_t k = 0; k < 4; ++k) c.esquinasvista[k] = avista(vista, c.esquinas[k]);
 }
 
 void anotarcaracubo(Fotograma& f, const CaraCubo& cara, Color fondo) {

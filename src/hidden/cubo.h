@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "hidden/arbol.h"
@@ -43,7 +44,9 @@ struct CuboVistas {
 void iniciarcaracubo(CaraCubo& cara, int codigo);
 // What New and Open do to the cube: the six faces emptied.
 void reiniciarcubo(CuboVistas& cubo);
-// The bounding box of the model's points; a model without points leaves it as it was.
+// The bounding box of the model's points; nothing for a model without points.
+std::optional<Caja> cajade(const Modelo& modelo);
+// cajade into cajamin and cajamax; a model without points leaves them as they were.
 void calcularcaja(CuboVistas& cubo, const Modelo& modelo);
 // cajamin and cajamax from a box measured elsewhere (by a file reader).
 void fijarcaja(CuboVistas& cubo, const Caja& caja);
@@ -55,7 +58,7 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const NodoArbol* nodo);
 // The same from a whole tree laid out flat, walked on every core.
 void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const PlanoArbol& plano);
 // The cube's points and corners into view space; nothing while the cube is hidden.
-void transformarcubo(CuboVistas& cubo, const Matriz& matriz);
+void transformarcubo(CuboVistas& cubo, const Vista& vista);
 
 // One cube face's view of the model as painting it takes it: its visible faces in the
 // background colour with black outlines.

@@ -105,8 +105,7 @@ void Fotograma::pintar(const Modelo& modelo, const Vista& vista, Lienzo& mapa) {
     t.pixeles.resize((l.cuenta() + 1) / 3);
     tbb::parallel_for(Rango(0, t.pixeles.size(), 4096), [&](const Rango& r) {
       for (size_t k = r.begin(); k < r.end(); ++k)
-        t.pixeles[k] = apantalla(l[uint32_t(3 * k)], l[uint32_t(3 * k + 1)], vista.anchoimagen,
-                                 vista.altoimagen);
+        t.pixeles[k] = apantalla(vista, l[uint32_t(3 * k)], l[uint32_t(3 * k + 1)]);
     });
   }
   // One polygon per face, or per change of colours; runs in order.

@@ -83,6 +83,25 @@ void IndiceVertices::insertarnuevos(const ListaReales& puntos, uint32_t desde, u
   usadas_ += usadas;
 }
 
+void IndiceVertices::quitar(const ListaReales& puntos, uint32_t offset) {
+  if (casillas_.empty()) return;
+  const size_t mascara = casillas_.size() - 1;
+  auto casa = [&](uint32_t c) { return clave(puntos[c - 1], puntos[c], puntos[c + 1]) & mascara; };
+  size_t i = clave(puntos[offset], puntos[offset + 1], puntos[offset + 2]) & mascara;
+  for (; casillas_[i] != offset + 1; i = (i + 1) & mascara)
+    if (casillas_[i] == 0) return;
+  // Linear probing: the entries after the hole that would no longer be found move back.
+  for (size_t j = (i + 1) & mascara; casillas_[j] != 0; j = (j + 1) & mascara) {
+    const size_t k = casa(casillas_[j]);
+    const bool entre = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+    if (entre) continue;
+    casillas_[i] = casillas_[j];
+    i = j;
+  }
+  casillas_[i] = 0;
+  --usadas_;
+}
+
 void IndiceVertices::crecer(const ListaReales& puntos, size_t vertices) {
   std::vector<uint32_t> viejas = std::move(casillas_);
   size_t tam = viejas.empty() ? 64 : viejas.size() * 2;

@@ -22,6 +22,9 @@ class IndiceVertices {
   // Records the vertices at the offsets desde, desde + 3, … below hasta, none of which
   // equals another or one recorded already, on several cores at once.
   void insertarnuevos(const ListaReales& puntos, uint32_t desde, uint32_t hasta);
+  // Forgets the vertex at `offset` if it is the one recorded for its coordinates, which
+  // `puntos` must still hold.
+  void quitar(const ListaReales& puntos, uint32_t offset);
   void vaciar();
   // The hash of a point's coordinates, the same for +0 and −0.
   static uint64_t clave(float x, float y, float z);

@@ -181,6 +181,34 @@ bool Modelo::agregarcaraoffsets(std::span<const uint32_t> offsets) {
   return true;
 }
 
+Modelo::Marca Modelo::marca() const {
+  return {puntos_.cuenta(),   lineas_.cuenta(), caras_.cuenta(),
+          normales_.cuenta(), numcaras(),       totalcaras_};
+}
+
+std::vector<uint32_t> Modelo::volvera(const Marca& m) {
+  for (uint32_t o = puntos_.cuenta(); o > m.puntos;) indice_.quitar(puntos_, o -= 3);
+  puntos_.fijarfin(m.puntos);
+  lineas_.fijarfin(m.lineas);
+  caras_.fijarfin(m.caras);
+  normales_.fijarfin(m.normales);
+  std::vector<uint32_t> quitadas(indicecaras_.begin() + m.numcaras, indicecaras_.end());
+  indicecaras_.resize(m.numcaras);
+  totalcaras_ = m.totalcaras;
+  return quitadas;
+}
+
+void Modelo::avanzara(const Marca& despues, std::span<const uint32_t> indicecaras) {
+  const uint32_t desde = puntos_.cuenta();
+  puntos_.fijarfin(despues.puntos);
+  for (uint32_t o = desde; o < despues.puntos; o += 3) indice_.insertar(puntos_, o);
+  lineas_.fijarfin(despues.lineas);
+  caras_.fijarfin(despues.caras);
+  normales_.fijarfin(despues.normales);
+  indicecaras_.insert(indicecaras_.end(), indicecaras.begin(), indicecaras.end());
+  totalcaras_ = despues.totalcaras;
+}
+
 void Modelo::vaciar() {
   puntos_.reiniciar();
   normales_.reiniciar();

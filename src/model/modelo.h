@@ -68,6 +68,19 @@ class Modelo {
     return indice_.buscar(puntos_, x, y, z);
   }
 
+  // How far each list had grown: everything a command adds comes after such a mark, since
+  // the store only appends.
+  struct Marca {
+    uint32_t puntos = 0, lineas = 0, caras = 0, normales = 0, numcaras = 0, totalcaras = 0;
+    friend bool operator==(const Marca&, const Marca&) = default;
+  };
+  Marca marca() const;
+  // Back to the store of `m`: what was added since is cut off the lists' ends, where it
+  // stays until something is appended again. Returns the entries of indicecaras it took.
+  std::vector<uint32_t> volvera(const Marca& m);
+  // What volvera cut off, back again: nothing may have been appended since.
+  void avanzara(const Marca& despues, std::span<const uint32_t> indicecaras);
+
   void agregarlinea(float x1, float y1, float z1, float x2, float y2, float z2);
   // Makes a face record from the points, sharing vertices with equal coordinates;
   // `pieza` is true for a piece of a cut face, which is kept out of indicecaras. Returns

@@ -1,6 +1,8 @@
 // The raster's pixels handed to Qt as they are.
 #include "qt/lienzoqimage.h"
 
+#include <QBuffer>
+
 namespace vorlan {
 
 QImage comoqimage(const Raster& raster) {
@@ -14,6 +16,14 @@ QImage comoqimage(const Raster& raster) {
 bool guardarpng(const Raster& raster, const QString& ruta) {
   const QImage imagen = comoqimage(raster);
   return !imagen.isNull() && imagen.save(ruta, "PNG");
+}
+
+std::string pngde(const Raster& raster) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  comoqimage(raster).save(&buffer, "PNG");
+  return bytes.toStdString();
 }
 
 }  // namespace vorlan

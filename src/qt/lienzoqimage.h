@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <string>
 
 #include "view/raster.h"
 
@@ -14,5 +15,7 @@ QImage comoqimage(const Raster& raster);
 
 // Writes the raster as a PNG file; false when it cannot be written.
 bool guardarpng(const Raster& raster, const QString& ruta);
+// The bytes of a PNG file of the raster.
+std::string pngde(const Raster& raster);
 
 }  // namespace vorlan

@@ -1,42 +1,14 @@
-// A main window without a screen: raster pictures, and messages kept for the caller.
+// The main window without a screen, with PNG files of its pictures through Qt.
 #pragma once
 
-#include "escena/dialogosgrabados.h"
-#include "escena/ventana.h"
-#include "view/raster.h"
+#include "escena/ventanasinpantalla.h"
+#include "qt/lienzoqimage.h"
 
 namespace vorlan {
 
-// For the command-line tool and the benchmarks: the scene is drawn into real pictures
-// of a chosen size, messages are collected instead of shown, and no dialog asks for a
-// point or a file.
-class VentanaImagen final : public Ventana, private Imagenes {
+class VentanaImagen final : public VentanaSinPantalla {
  public:
-  explicit VentanaImagen(Tamano tamano = {300, 349});
-
-  // What the last repaint (or New) painted off screen.
-  const Raster& imagenmapa() const { return mapa_; }
-  void fijartamano(Tamano t) { tamano_ = t; }
-
-  DialogosGrabados grabados;
-
-  Imagenes& imagenes() override { return *this; }
-  Dialogos& dialogos() override { return grabados; }
-  void textoestado(std::string_view) override {}
-  std::string textoaltura() override { return "40"; }
-  void ponerpunto(Modo, Punto3) override {}
-  void mostrarcaja(const std::array<std::string, 6>&) override {}
-
- private:
-  Tamano tamanoimagen1() const override { return tamano_; }
-  Lienzo& mapa() override { return mapa_; }
-  void mostrarmapa() override { imagen1_.asignar(mapa_); }
-  Lienzo& imagen1() override { return imagen1_; }
-  Lienzo& imagen2() override { return imagen2_; }
-  void repintarimagen2() override {}
-
-  Tamano tamano_;
-  Raster mapa_, imagen1_, imagen2_{{327, 349}};
+  explicit VentanaImagen(Tamano tamano = {300, 349}) : VentanaSinPantalla(tamano, pngde) {}
 };
 
 }  // namespace vorlan

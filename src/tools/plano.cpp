@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "view/trespuntos.h"
+
 namespace vorlan {
 
 namespace {
@@ -35,12 +37,12 @@ Columnas columnas(const Matriz& a) {
   return {{m[0], m[4], m[8]}, {m[1], m[5], m[9]}, {m[2], m[6], m[10]}};
 }
 
-// The pixel relative to the view origin; also records the picture size for later pixel
-// conversions.
+// The view x and y at the corner of the pixel (z left 0); also records the picture size
+// for later pixel conversions.
 Vector centrado(Vista& vista, Tamano imagen, int x, int y) {
   vista.anchoimagen = imagen.ancho;
   vista.altoimagen = imagen.alto;
-  return {double(x - imagen.ancho / 2), double(y - imagen.alto / 2), 0};
+  return {devista(x, imagen.ancho, vista.escala), devista(y, imagen.alto, vista.escala), 0};
 }
 
 }  // namespace
@@ -60,21 +62,40 @@ void colocarmarca(PlanoDibujo& plano, Punto3 origen) {
   }
 }
 
-void transformarmarca(PlanoDibujo& plano, const Matriz& matrizvista) {
-  for (size_t i = 0; i < plano.marcaplano.size(); ++i)
-    plano.marcavista[i] = transformarpunto(matrizvista, plano.marcaplano[i]);
+bool cambiarplano(PlanoDibujo& plano, Punto3 origen, Punto3 puntox, Punto3 puntoy) {
+  const std::optional<NormalTres> n = normaldetres(origen, puntox, puntoy);
+  if (!n) return false;
+  const float constante = static_cast<float>(punto(doble(n->cruz), doble(puntox)) / n->largo);
+  if (!std::isfinite(constante)) return false;
+  plano.normalplano = n->unitaria();
+  plano.constanteplano = constante;
+  plano.origenplano = origen;
+  colocarmarca(plano, origen);
+  return true;
 }
 
-void dibujarmarca(const PlanoDibujo& plano, Lienzo& imagen1, int anchoimagen, int altoimagen) {
+void transformarmarca(PlanoDibujo& plano, const Vista& vista) {
+  for (size_t i = 0; i < plano.marcaplano.size(); ++i)
+    plano.marcavista[i] = avista(vista, plano.marcaplano[i]);
+}
+
+void dibujarmarca(const PlanoDibujo& plano, Lienzo& imagen1, const Vista& vista) {
   constexpr std::array<int, 9> orden{0, 1, 2, 1, 3, 5, 6, 5, 4};
   std::array<Pixel, orden.size()> trazo;
   for (size_t i = 0; i < orden.size(); ++i) {
     const Punto3 v = plano.marcavista[orden[i]];
-    trazo[i] = apantalla(v.x, v.y, anchoimagen, altoimagen);
+    trazo[i] = apantalla(vista, v.x, v.y);
   }
   imagen1.colorpluma(azul);
   imagen1.modopluma(ModoPluma::copia);
   imagen1.polilinea(trazo);
+}
+
+Punto3 puntomascercano(const PlanoDibujo& plano, Punto3 p) {
+  const Vector n = doble(plano.normalplano), q = doble(p);
+  const double d = punto(n, q) - plano.constanteplano;
+  return {static_cast<float>(q.x - d * n.x), static_cast<float>(q.y - d * n.y),
+          static_cast<float>(q.z - d * n.z)};
 }
 
 std::optional<Punto3> puntoenplano(Vista& vista, const PlanoDibujo& plano, Tamano imagen, int x,
@@ -84,10 +105,15 @@ std::optional<Punto3> puntoenplano(Vista& vista, const PlanoDibujo& plano, Taman
   const Vector n = doble(plano.normalplano);
   const double denominador = punto(n, c2);
   if (denominador == 0) return std::nullopt;
-  const Vector enpantalla{c.x * c0.x + c.y * c1.x, c.x * c0.y + c.y * c1.y,
-                          c.x * c0.z + c.y * c1.z};
-  const double z = (plano.constanteplano - punto(n, enpantalla)) / denominador;
-  return sifinito({enpantalla.x + z * c2.x, enpantalla.y + z * c2.y, enpantalla.z + z * c2.z});
+  // The view point less the translation, turned back into the world about the pivot:
+  // p = pivote + a·c0 + b·c1 + z·c2, with z along the line of sight to the plane.
+  const auto& m = vista.matrizvista.m;
+  const double a = c.x - m[12], b = c.y - m[13];
+  const Vector enpantalla{a * c0.x + b * c1.x, a * c0.y + b * c1.y, a * c0.z + b * c1.z};
+  const Vector pivote = doble(vista.pivote);
+  const double z = (plano.constanteplano - punto(n, pivote) - punto(n, enpantalla)) / denominador;
+  return sifinito({enpantalla.x + z * c2.x + pivote.x, enpantalla.y + z * c2.y + pivote.y,
+                   enpantalla.z + z * c2.z + pivote.z});
 }
 
 std::optional<Punto3> puntovistaenplano(Vista& vista, const PlanoDibujo& plano, Tamano imagen,
@@ -98,7 +124,9 @@ std::optional<Punto3> puntovistaenplano(Vista& vista, const PlanoDibujo& plano, 
   const Vector nv{punto(n, c0), punto(n, c1), punto(n, c2)};
   if (nv.z == 0) return std::nullopt;
   const auto& m = vista.matrizvista.m;
-  const Vector o = doble(plano.origenplano);
+  const Vector o{double{plano.origenplano.x} - vista.pivote.x,
+                 double{plano.origenplano.y} - vista.pivote.y,
+                 double{plano.origenplano.z} - vista.pivote.z};
   const Vector ov{o.x * m[0] + o.y * m[4] + o.z * m[8] + m[12],
                   o.x * m[1] + o.y * m[5] + o.z * m[9] + m[13],
                   o.x * m[2] + o.y * m[6] + o.z * m[10] + m[14]};

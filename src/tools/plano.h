@@ -41,9 +41,19 @@ Triedro ejesdelplano(const PlanoDibujo& plano);
 // Lays marcabase out at `origen` along the plane's axes, into marcaplano.
 void colocarmarca(PlanoDibujo& plano, Punto3 origen);
 // marcavista = marcaplano under the full view transform.
-void transformarmarca(PlanoDibujo& plano, const Matriz& matrizvista);
-// One blue polyline over the shown picture: both arrow heads and both shafts.
-void dibujarmarca(const PlanoDibujo& plano, Lienzo& imagen1, int anchoimagen, int altoimagen);
+void transformarmarca(PlanoDibujo& plano, const Vista& vista);
+// The plane through `origen` whose positive X and Y directions run from it to `puntox`
+// and `puntoy`: its normal by the right-hand rule from X to Y, its constant, its origin,
+// and the marker laid out there (not transformed). False, with the plane unchanged, when
+// the three points span no plane (normaldetres) or the constant lies beyond a float.
+bool cambiarplano(PlanoDibujo& plano, Punto3 origen, Punto3 puntox, Punto3 puntoy);
+// One blue polyline over the shown picture, at the main view's mapping: both arrow heads
+// and both shafts.
+void dibujarmarca(const PlanoDibujo& plano, Lienzo& imagen1, const Vista& vista);
+
+// The point of the plane nearest to p: p moved along the normal onto it, rounded to
+// floats (so it may overflow to infinity far out).
+Punto3 puntomascercano(const PlanoDibujo& plano, Punto3 p);
 
 // The world point of the plane shown at pixel (x, y) of a main view of size `imagen`,
 // whose size it stores in vista.anchoimagen and altoimagen. No point when the plane is

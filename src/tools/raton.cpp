@@ -26,10 +26,8 @@ void linea(Lienzo& imagen, Pixel desde, Pixel hasta) {
   imagen.lineaA(hasta.x, hasta.y);
 }
 
-// A vertex's pixel: its view x and y truncated first, then moved by half the picture.
 Pixel pixelvertice(const Vista& vista, uint32_t offset) {
-  return {apantalla(vista.puntosvista[offset], 0) + vista.anchoimagen / 2,
-          apantalla(vista.puntosvista[offset + 1], 0) + vista.altoimagen / 2};
+  return pixelvertice(vista, vista.puntosvista[offset], vista.puntosvista[offset + 1]);
 }
 
 std::optional<Punto3> puntomundo(const ContextoRaton& ctx, int x, int y) {
@@ -200,11 +198,12 @@ void buscarvertice(const ContextoRaton& ctx, int x, int y) {
   // Only vertices the model still holds are offered, whatever puntosvista has kept.
   const uint32_t n = std::min(v.puntosvista.cuenta(), ctx.modelo.puntos().cuenta());
   const float* pv = v.puntosvista.datos();
-  const double mx = v.anchoimagen / 2, my = v.altoimagen / 2;
-  // The window in view coordinates: the shift by half the picture is taken off the
-  // bounds once, exactly, instead of being added to every vertex.
-  const double x0 = x - ventana - mx, x1 = x + ventana - mx;
-  const double y0 = y - ventana - my, y1 = y + ventana - my;
+  // The window of 5 screen pixels in view coordinates: the mapping is undone on the
+  // bounds once instead of being applied to every vertex.
+  const int ancho = v.anchoimagen, alto = v.altoimagen;
+  const double x0 = devista(x - ventana, ancho, v.escala),
+               x1 = devista(x + ventana, ancho, v.escala);
+  const double y0 = devista(y - ventana, alto, v.escala), y1 = devista(y + ventana, alto, v.escala);
   for (uint32_t i = 0; i + 2 < n; i += 3) {
     const double vx = pv[i], vy = pv[i + 1];
     // One branch, rarely taken: a short-circuit test mispredicts on every other vertex.
@@ -214,7 +213,7 @@ void buscarvertice(const ContextoRaton& ctx, int x, int y) {
   e.enganchado = true;
 
   const uint32_t c = e.candidatos[0];
-  const double sx = pv[c] + mx, sy = pv[c + 1] + my;
+  const double sx = enpixeles(pv[c], ancho, v.escala), sy = enpixeles(pv[c + 1], alto, v.escala);
   e.cuadro = {Pixel{int(std::trunc(sx - ventana)), int(std::trunc(sy - ventana))},
               Pixel{int(std::trunc(sx + ventana)), int(std::trunc(sy + ventana))}};
   imagen.rectangulo(e.cuadro[0].x, e.cuadro[0].y, e.cuadro[1].x, e.cuadro[1].y);

@@ -35,9 +35,9 @@ void rotarz(Matriz& a, float t) {
   rotar(a, t, 0, 1);
 }
 
-Punto3 transformarpunto(const Matriz& a, Punto3 p) {
+Punto3 transformarpunto(const Matriz& a, Punto3 p, Punto3 pivote) {
   const auto& m = a.m;
-  const double x = p.x, y = p.y, z = p.z;
+  const double x = double{p.x} - pivote.x, y = double{p.y} - pivote.y, z = double{p.z} - pivote.z;
   return {static_cast<float>(x * m[0] + y * m[4] + z * m[8] + m[12]),
           static_cast<float>(x * m[1] + y * m[5] + z * m[9] + m[13]),
           static_cast<float>(x * m[2] + y * m[6] + z * m[10] + m[14])};

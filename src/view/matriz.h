@@ -18,8 +18,10 @@ void rotarx(Matriz& a, float t);
 void rotary(Matriz& a, float t);
 void rotarz(Matriz& a, float t);
 
-// The full transform of a point, translation included, formed in double and rounded once.
-Punto3 transformarpunto(const Matriz& a, Punto3 p);
+// The full transform of p − pivote, translation included: the pivot is taken off in double
+// before the point is turned, and the result rounded once, so that points far from the
+// origin keep their precision about the pivot.
+Punto3 transformarpunto(const Matriz& a, Punto3 p, Punto3 pivote = {});
 // The 3 × 3 block alone, for directions.
 Punto3 girarvector(const Matriz& a, Punto3 v);
 

@@ -192,22 +192,24 @@ void Raster::rellenar(std::span<const Pixel> puntos, Recorte r, Color c,
     x = cortes.data();
   }
   for (int y = desde; y <= hasta; ++y) {
-    const double centro = y + 0.5;
+    // Pixel (x, y) stands for the point (x, y), as it does for lines, so that a fill meets
+    // its own outline and a face thinner than a pixel leaves no gap between the two.
+    const double fila = y;
     size_t m = 0;
     for (size_t i = 0, j = puntos.size() - 1; i < puntos.size(); j = i++) {
       const Pixel a = puntos[j], b = puntos[i];
-      if ((a.y <= centro) != (b.y <= centro))
-        x[m++] = a.x + (centro - a.y) * (b.x - a.x) / double(b.y - a.y);
+      if ((a.y <= fila) != (b.y <= fila))
+        x[m++] = a.x + (fila - a.y) * (b.x - a.x) / double(b.y - a.y);
     }
     if (m == 2) {
       if (x[1] < x[0]) std::swap(x[0], x[1]);
     } else {
       std::sort(x, x + m);
     }
-    // Pixel x is inside when its centre x + 0.5 lies in [entrada, salida).
+    // Pixel x is inside when x lies in [entrada, salida).
     for (size_t k = 0; k + 1 < m; k += 2) {
-      const int x0 = int(std::clamp(std::ceil(x[k] - 0.5), izquierda, derecha));
-      const int x1 = int(std::clamp(std::ceil(x[k + 1] - 0.5), izquierda, derecha));
+      const int x0 = int(std::clamp(std::ceil(x[k]), izquierda, derecha));
+      const int x1 = int(std::clamp(std::ceil(x[k + 1]), izquierda, derecha));
       if (x0 < x1) tramo(y, x0, x1, c);
     }
   }

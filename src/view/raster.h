@@ -52,7 +52,8 @@ class Raster final : public Lienzo {
   Recorte todo() const;
   static bool toca(const Recorte& a, const Recorte& b);
   // What follows sets only the pixels in the part `r`, as painting the whole sets them there.
-  // The inside of a polygon by the even-odd rule: the pixels whose centres it holds.
+  // The inside of a polygon by the even-odd rule: the pixels (x, y) whose point (x, y) it
+  // holds, on the same grid as the lines.
   void rellenar(std::span<const Pixel> puntos, Recorte r, Color c, std::vector<double>& cortes);
   // The line from a to b without its end pixel.
   void trazar(Pixel a, Pixel b, Recorte r, Color c);

@@ -36,18 +36,38 @@ void transformartodos(const ListaReales& desde, ListaReales& hacia, F f) {
 
 }  // namespace
 
-void transformarmodelo(Vista& v, const Modelo& modelo) {
-  const Matriz& m = v.matrizvista;
-  transformartodos(modelo.puntos(), v.puntosvista,
-                   [&](Punto3 p) { return transformarpunto(m, p); });
-  transformartodos(modelo.normales(), v.normalesvista, [&](Punto3 n) { return girarvector(m, n); });
+Punto3 avista(const Vista& v, Punto3 p) {
+  return transformarpunto(v.matrizvista, p, v.pivote);
 }
 
-int apantalla(float v, int tamano) {
+void transformarmodelo(Vista& v, const Modelo& modelo) {
+  transformartodos(modelo.puntos(), v.puntosvista, [&](Punto3 p) { return avista(v, p); });
+  transformartodos(modelo.normales(), v.normalesvista,
+                   [&](Punto3 n) { return girarvector(v.matrizvista, n); });
+}
+
+double enpixeles(double v, int tamano, double escala) {
+  return v * escala + static_cast<double>(tamano / 2);
+}
+
+double devista(double pixel, int tamano, double escala) {
+  return (pixel - static_cast<double>(tamano / 2)) / escala;
+}
+
+int apantalla(float v, int tamano, double escala) {
   constexpr double limite = 1 << 22;
-  const double p = std::trunc(double{v} + static_cast<double>(tamano / 2));
+  const double p = std::trunc(enpixeles(v, tamano, escala));
   if (std::isnan(p)) return 0;
   return static_cast<int>(std::clamp(p, -limite, limite));
+}
+
+Pixel apantalla(const Vista& v, float x, float y) {
+  return {apantalla(x, v.anchoimagen, v.escala), apantalla(y, v.altoimagen, v.escala)};
+}
+
+Pixel pixelvertice(const Vista& v, float x, float y) {
+  return {apantalla(x, 0, v.escala) + v.anchoimagen / 2,
+          apantalla(y, 0, v.escala) + v.altoimagen / 2};
 }
 
 }  // namespace vorlan

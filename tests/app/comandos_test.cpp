@@ -14,6 +14,7 @@
 
 #include "app/UQel.h"
 #include "app/Uvistas.h"
+#include "app/arranque.h"
 #include "app/dialogosprueba.h"
 #include "app/principal.h"
 #include "files/filtros.h"
@@ -32,9 +33,7 @@ class PruebaComandos : public QObject {
 
   template <typename W = QWidget>
   W* control(const char* nombre) {
-    W* w = form1->findChild<W*>(nombre);
-    if (!w) qFatal("no control %s", nombre);
-    return w;
+    return prueba::buscar<W>(form1.get(), nombre);
   }
   Escena& escena() { return form1->nucleo().escena; }
   QColor pixel(int x, int y) {
@@ -74,9 +73,7 @@ class PruebaComandos : public QObject {
   void init() {
     mensajes.clear();
     filtros.clear();
-    form1 = iniciarventanas();
-    form1->fijardialogos(dialogos);
-    form1->show();
+    form1 = prueba::arrancar(dialogos);
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   }
   void cleanup() { form1.reset(); }
@@ -248,7 +245,8 @@ class PruebaComandos : public QObject {
     QTemporaryDir carpeta;
     teclearcubo();
     // A folder cannot be written as a file: the message, and the model keeps no name.
-    respuesta = carpeta.path();
+    QVERIFY(QDir(carpeta.path()).mkdir("carpeta.O3D"));
+    respuesta = carpeta.filePath("carpeta.O3D");
     form1->Guardar1->trigger();
     QCOMPARE(
         mensajes,
@@ -288,6 +286,33 @@ class PruebaComandos : public QObject {
     // 20 pixels to the right turn the view about its y axis by -0.2 radian.
     QCOMPARE(escena().vista.matrizvista.m[0], float(std::cos(-0.2)));
     QCOMPARE(escena().vista.matrizvista.m[14], 300.0f);
+  }
+
+  // Clicks outline a polygon on the drawing plane; the closing click extrudes it by the
+  // height of "Altura de extrusión", or says why not.
+  void extruir() {
+    control<QToolButton>("TBextruir")->click();
+    QWidget* imagen = control("Image1");
+    auto clics = [&](std::initializer_list<QPoint> puntos, QPoint cierre) {
+      for (QPoint p : puntos) QTest::mouseClick(imagen, Qt::LeftButton, {}, p);
+      QTest::mouseClick(imagen, Qt::RightButton, {}, cierre);
+    };
+    control<QLineEdit>("Edit8")->setText("cuarenta");
+    clics({{150, 174}, {180, 174}}, {150, 204});
+    QCOMPARE(mensajes.last().first, QString("'cuarenta' is not a valid floating point value"));
+    QCOMPARE(escena().raton.numclics, 3u);  // the polygon is still pending
+    control<QLineEdit>("Edit8")->setText("40");
+    QTest::mouseClick(imagen, Qt::RightButton, {}, {140, 190});
+    QCOMPARE(escena().modelo.numcaras(), 2u + 4);
+    QCOMPARE(escena().raton.numclics, 0u);
+    // Three points on a line: refused, and the outline goes with the repaint.
+    mensajes.clear();
+    clics({{200, 100}, {220, 100}}, {240, 100});
+    QCOMPARE(mensajes,
+             (QList<QPair<QString, QString>>{
+                 {"No se puede extruir: altura nula o polígono sin área", "Extrusión inválida"}}));
+    QCOMPARE(escena().modelo.numcaras(), 6u);
+    QCOMPARE(pixel(210, 100), form1->palette().color(QPalette::Button));
   }
 
   void dibujarlinea() {

@@ -16,9 +16,14 @@ class DialogosPrueba final : public Dialogos {
   // Message boxes, and the standard error display under the application's name.
   QList<QPair<QString, QString>> mensajes;
   QList<QPair<QString, QString>> avisos;
-  // The answer to every file dialog (nothing: the user cancels), and the filters asked.
+  // The answer to every file dialog (nothing: the user cancels), the file type chosen with
+  // it, and the filters asked.
   std::optional<QString> respuesta;
+  int filtroelegido = 0;
   QStringList filtros;
+  // The answer to every question, and the questions asked.
+  Respuesta contestacion = Respuesta::no;
+  QList<QPair<QString, QString>> preguntas;
 
   void mensaje(std::string_view texto, std::string_view titulo) override {
     mensajes.append({q(texto), q(titulo)});
@@ -27,10 +32,14 @@ class DialogosPrueba final : public Dialogos {
     avisos.append({q(texto), q(titulo)});
   }
   void error(std::string_view texto) override { mensajes.append({q(texto), "Vorlan"}); }
-  std::optional<std::string> pedirarchivo(bool, std::string_view filtro) override {
+  Respuesta pregunta(std::string_view texto, std::string_view titulo) override {
+    preguntas.append({q(texto), q(titulo)});
+    return contestacion;
+  }
+  std::optional<ArchivoElegido> pedirarchivo(bool, std::string_view filtro) override {
     filtros << q(filtro);
     if (!respuesta) return std::nullopt;
-    return respuesta->toStdString();
+    return ArchivoElegido{respuesta->toStdString(), filtroelegido};
   }
 
  private:

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "app/UQel.h"
+#include "app/arranque.h"
 #include "app/dialogosprueba.h"
 #include "app/principal.h"
 #include "qt/lienzoqimage.h"
@@ -29,10 +30,8 @@ class PruebaVentana : public QObject {
   QList<QPair<QString, QString>>& mensajes = dialogos.mensajes;
 
   template <typename W = QWidget>
-  W* control(const char* nombre) {
-    W* w = form1->findChild<W*>(nombre);
-    if (!w) qFatal("no control %s", nombre);
-    return w;
+  W* control(const char* nombre, QObject* ventana = nullptr) {
+    return prueba::buscar<W>(ventana ? ventana : form1.get(), nombre);
   }
   QColor pixel(int x, int y) {
     const Color c = form1->Image1->lienzo().color(x, y);
@@ -43,9 +42,7 @@ class PruebaVentana : public QObject {
  private slots:
   void init() {
     mensajes.clear();
-    form1 = iniciarventanas();
-    form1->fijardialogos(dialogos);
-    form1->show();
+    form1 = prueba::arrancar(dialogos);
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   }
   void cleanup() { form1.reset(); }
@@ -130,6 +127,36 @@ class PruebaVentana : public QObject {
     QCOMPARE(recorrido, orden);
   }
 
+  // At start-up the focus is on the first stop of the tab order: typing goes into Edit1,
+  // and Tab leads on to Edit2.
+  void focoinicial() {
+    form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Edit1"));
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QCOMPARE(control<QLineEdit>("Edit1")->text(), QString("-405"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Edit2"));
+  }
+
+  // A face closed with the empty line gives the focus back to "Cara", not to the next box
+  // with its text selected.
+  void focotrascara() {
+    form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+    QTest::mouseClick(control("Botoncara"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Editcara"));
+    for (const char* p : {"0,0,0", "10,0,0", "0,10,0", ""}) {
+      QTest::keyClicks(QApplication::focusWidget(), p);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(form1->nucleo().escena.modelo.numcaras(), 1u);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Botoncara"));
+    QVERIFY(!control<QLineEdit>("Edit8")->hasSelectedText());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY2(form1->nucleo().escena.entrandocara, "Space on Cara starts the next face");
+  }
+
   void anclaje() {
     const QSize antes = form1->size();
     form1->resize(antes + QSize(100, 60));
@@ -192,9 +219,12 @@ class PruebaVentana : public QObject {
       if (a->menu())
         for (QAction* b : a->menu()->actions()) encontrados << "  " + b->text();
     }
-    QCOMPARE(encontrados, QStringList({"&Archivo", "  &Nuevo", "  &Abrir", "  &Guardar",
-                                       "  G&uardar como", "  &Salir", "&Opciones", "  &Vistas",
-                                       "  &Plano dibujo", "  Plano de &Corte", "A&cerca de"}));
+    QCOMPARE(encontrados,
+             QStringList({"&Archivo",        "  &Nuevo",           "  &Abrir",     "  &Guardar",
+                          "  G&uardar como", "  Exportar imagen…", "  &Salir",     "&Edición",
+                          "  &Deshacer",     "  &Rehacer",         "&Opciones",    "  &Vistas",
+                          "  &Plano dibujo", "  Plano de &Corte",  "&Ver",         "  &Acercar",
+                          "  A&lejar",       "  &Tamaño real",     "  &Encuadrar", "A&cerca de"}));
   }
 
   void secundarias() {
@@ -245,6 +275,104 @@ class PruebaVentana : public QObject {
     QVERIFY(form1->ToolBar1->isEnabled() && control("Botonlinea")->isEnabled() &&
             control("Botoncara")->isEnabled());
     QCOMPARE(form1->nucleo().escena.modo, Modo::dibujar);
+  }
+
+  // The cylinder and cone dialogs: their fields, the tick that hands the centre to the
+  // main view, picks, refusals that keep the dialog open, and the accept that closes it.
+  void dialogodesolido_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("caras");
+    QTest::newRow("cilindro") << "Formcilindro"
+                              << "TBcilindro" << 6 << 16;
+    QTest::newRow("cono") << "Formcono"
+                          << "TBcono" << 7 << 15;
+  }
+  void dialogodesolido() {
+    QFETCH(QString, nombre);
+    QFETCH(QString, boton);
+    QFETCH(int, modo);
+    QFETCH(int, caras);
+    control<QToolButton>("TBsombra")->click();
+    control<QToolButton>("TBdibujar")->click();
+    control<QToolButton>(boton.toLatin1())->click();
+    auto* dialogo = form1->findChild<QDialog*>(nombre);
+    QVERIFY(dialogo->isVisible());
+    QVERIFY(!dialogo->isModal());
+    QVERIFY(dialogo->windowFlags().testFlags(Qt::Tool | Qt::WindowStaysOnTopHint));
+    QCOMPARE(int(form1->nucleo().escena.modo), modo);
+    auto campo = [&](const char* n) { return control<QLineEdit>(n, dialogo); };
+    const QStringList etiquetas = {"Label1", "Centro de la base",
+                                   "Label2", "Altura",
+                                   "Label3", "Radio de la base",
+                                   "Label4", "X",
+                                   "Label5", "Y",
+                                   "Label6", "Z"};
+    for (qsizetype i = 0; i < etiquetas.size(); i += 2)
+      QCOMPARE(control<QLabel>(etiquetas[i].toLatin1(), dialogo)->text(), etiquetas[i + 1]);
+    auto* centro = control<QCheckBox>("ChBcentro", dialogo);
+    auto* aceptar = control<QPushButton>("Botonaceptar", dialogo);
+    QCOMPARE(centro->text(), QString("En la pantalla"));
+    QCOMPARE(aceptar->text(), QString("Aceptar"));
+    QCOMPARE(control<QPushButton>("Botoncancelar", dialogo)->text(), QString("Cancelar"));
+    const char* centros[] = {"Textxorigen", "Textyorigen", "Textzorigen"};
+    auto activos = [&] {
+      int n = 0;
+      for (const char* c : centros) n += campo(c)->isEnabled();
+      return n;
+    };
+
+    // Ticked at start: the centre is picked, its fields are off.
+    QVERIFY(centro->isChecked());
+    QCOMPARE(activos(), 0);
+    QVERIFY(campo("Textaltura")->isEnabled() && campo("Textradio")->isEnabled());
+    QVERIFY(campo("Textaltura")->text().isEmpty() && campo("Textxorigen")->text().isEmpty());
+    centro->click();
+    QCOMPARE(activos(), 3);
+    // A pick fills the centre even unticked: world (10, 20, 0) shows at (160, 194).
+    QTest::mouseMove(form1->Image1, QPoint(160, 194));
+    QTest::mouseClick(form1->Image1, Qt::LeftButton, {}, QPoint(160, 194));
+    QCOMPARE(campo("Textxorigen")->text(), QString("10"));
+    QCOMPARE(campo("Textyorigen")->text(), QString("20"));
+    QCOMPARE(campo("Textzorigen")->text(), QString("0"));
+    QVERIFY2(!form1->ToolBar1->isEnabled(), "the pick's refresh keeps the tools off");
+    centro->click();
+    QCOMPARE(activos(), 0);
+
+    // Refused: the dialog stays, nothing is built.
+    aceptar->click();
+    QCOMPARE(mensajes,
+             (QList<QPair<QString, QString>>{{"Falta llenar algún campo", "Campos vacios"}}));
+    campo("Textaltura")->setText("40");
+    campo("Textradio")->setText("diez");
+    aceptar->click();
+    QCOMPARE(mensajes.last(),
+             (QPair<QString, QString>{"'diez' is not a valid floating point value", "Vorlan"}));
+    campo("Textradio")->setText("0");
+    aceptar->click();
+    QCOMPARE(mensajes.last(),
+             (QPair<QString, QString>{"El radio no puede ser cero", "Radio inválido"}));
+    QVERIFY(dialogo->isVisible());
+    QCOMPARE(form1->nucleo().escena.modelo.numcaras(), 0u);
+    QCOMPARE(int(form1->nucleo().escena.modo), modo);
+
+    // Accepted: built, shown, and the dialog gives the tools and the mode back.
+    campo("Textradio")->setText("10");
+    aceptar->click();
+    QVERIFY(!dialogo->isVisible());
+    QCOMPARE(int(form1->nucleo().escena.modelo.numcaras()), caras);
+    QVERIFY(form1->ToolBar1->isEnabled() && control("Botonlinea")->isEnabled());
+    QCOMPARE(form1->nucleo().escena.modo, Modo::dibujar);
+    QVERIFY2(pixel(163, 196).red() > 0 && pixel(163, 196).green() == 0,
+             "the solid is drawn, shaded, around its centre");
+
+    // Shown again: the texts of its last use, the centre fields off while ticked.
+    control<QToolButton>(boton.toLatin1())->click();
+    QCOMPARE(campo("Textradio")->text(), QString("10"));
+    QCOMPARE(campo("Textxorigen")->text(), QString("10"));
+    QCOMPARE(activos(), 0);
+    dialogo->reject();
   }
 
   void linea() {

@@ -8,7 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <numeric>
 #include <string>
+
+#include "escena/nucleo.h"
+#include "support/cerrado.h"
+#include "support/png.h"
+#include "support/ventanafalsa.h"
+#include "support/zbuffer.h"
 
 namespace vorlan {
 namespace {
@@ -114,8 +122,12 @@ TEST_F(CliTest, InfoYConvertConFormatosDeOtrosProgramas) {
 }
 
 TEST_F(CliTest, ConvertRechazaUnModeloDemasiadoGrandeParaO3d) {
+  // 1,821 triangles in parallel planes: 5,463 points, all of them used by a face.
   std::string grande;
-  for (int i = 0; i < 5462; ++i) grande += "v " + std::to_string(i) + " 0 0\n";
+  for (int i = 0; i < 1821; ++i) {
+    const std::string x = std::to_string(i);
+    grande += "v " + x + " 0 0\nv " + x + " 1 0\nv " + x + " 0 1\nf -3 -2 -1\n";
+  }
   const Salida s = correr("convert '" + escribir("grande.obj", grande).string() + "' '" +
                           (carpeta / "grande.o3d").string() + "'");
   EXPECT_EQ(s.codigo, 1);
@@ -138,6 +150,93 @@ TEST_F(CliTest, RenderPintaLaVistaPrincipal) {
   EXPECT_EQ(QImage(QString::fromStdString(png.string())).size(), QSize(300, 349));
 }
 
+// Opening frames a tiny model far from the origin; --escala then shows it at that scale,
+// and --encuadrar frames it again.
+TEST_F(CliTest, RenderYGuionConEscalaYEncuadre) {
+  std::string diminuto;
+  for (const char* v :
+       {"v 1000 1000 0\n", "v 1000.2 1000 0\n", "v 1000.2 1000.2 0\n", "v 1000 1000.2 0\n"})
+    diminuto += v;
+  diminuto += "f 1 4 3 2\n";  // facing the viewer
+  const fs::path entrada = escribir("diminuto.obj", diminuto), png = carpeta / "d.png";
+  auto rojo = [&](int x, int y) {
+    return QImage(QString::fromStdString(png.string())).pixelColor(x, y) == QColor(255, 0, 0);
+  };
+  const std::string base =
+      "render '" + entrada.string() + "' '" + png.string() + "' --tamano 64x48 --sombrear";
+  ASSERT_EQ(correr(base).codigo, 0);
+  EXPECT_TRUE(rojo(32, 24));
+  EXPECT_TRUE(rojo(12, 5)) << "the square spans 90 % of the 48 pixels";
+  ASSERT_EQ(correr(base + " --escala 50").codigo, 0);
+  EXPECT_TRUE(rojo(27, 19));
+  EXPECT_FALSE(rojo(12, 5)) << "10 pixels across";
+  ASSERT_EQ(correr(base + " --escala 50 --encuadrar").codigo, 0);
+  EXPECT_TRUE(rojo(12, 5));
+
+  const fs::path guion = escribir("d.guion", "abrir " + entrada.string() + "\nescala 50\n");
+  ASSERT_EQ(correr("guion '" + guion.string() + "' --imagen '" + png.string() +
+                   "' --tamano 64x48 --sombrear")
+                .codigo,
+            0);
+  EXPECT_FALSE(rojo(12, 5));
+  ASSERT_EQ(correr("guion '" + guion.string() + "' --imagen '" + png.string() +
+                   "' --tamano 64x48 --sombrear --encuadrar")
+                .codigo,
+            0);
+  EXPECT_TRUE(rojo(12, 5));
+}
+
+// A cube of side 20 around the origin: cut by the start-up plane, the square at ±10
+// around the centre (163, 174) of the section view.
+const std::string cubo20 =
+    "v -10 -10 -10\nv 10 -10 -10\nv 10 10 -10\nv -10 10 -10\n"
+    "v -10 -10 10\nv 10 -10 10\nv 10 10 10\nv -10 10 10\n"
+    "f 1 4 3 2\nf 5 6 7 8\nf 1 2 6 5\nf 2 3 7 6\nf 3 4 8 7\nf 4 1 5 8\n";
+
+TEST_F(CliTest, RenderCortaConElPlanoDadoOElInicial) {
+  const fs::path entrada = escribir("cubo.obj", cubo20), png = carpeta / "vista.png",
+                 corte = carpeta / "corte.png";
+  const QColor lima(0, 255, 0);
+  auto imagen = [&] { return QImage(QString::fromStdString(corte.string())); };
+  ASSERT_EQ(correr("render '" + entrada.string() + "' '" + png.string() + "' --corte '" +
+                   corte.string() + "'")
+                .codigo,
+            0);
+  ASSERT_EQ(imagen().size(), QSize(327, 349));
+  EXPECT_EQ(imagen().pixelColor(153, 174), lima);
+  EXPECT_EQ(imagen().pixelColor(173, 170), lima);
+  EXPECT_NE(imagen().pixelColor(163, 174), lima);
+  // The plane x = 5 of the view cuts the cube along a segment seen edge-on.
+  const Salida s =
+      correr("render '" + entrada.string() + "' '" + png.string() + "' --corte '" + corte.string() +
+             "' --plano-corte 5,0,0,5,1,0,5,0,1 --tamano-corte 60x50");
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  ASSERT_EQ(imagen().size(), QSize(60, 50));
+  for (int y = 15; y < 35; ++y) EXPECT_EQ(imagen().pixelColor(35, y), lima) << y;
+  EXPECT_NE(imagen().pixelColor(20, 25), lima);
+  EXPECT_EQ(QImage(QString::fromStdString(png.string())).size(), QSize(300, 349));
+}
+
+TEST_F(CliTest, GuionEscribeElCorteComoLoDejo) {
+  const fs::path corte = carpeta / "corte.png";
+  const fs::path guion =
+      escribir("corte.guion",
+               "cara -10,0,-10 10,0,-10 10,0,10 -10,0,10\nvector 0,0,1\nligar si\nvector 0,1,0\n");
+  const Salida s = correr("guion '" + guion.string() + "' --corte '" + corte.string() + "'");
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  // Seen from above, the square lies in the screen-parallel plane: its whole outline.
+  const QImage imagen(QString::fromStdString(corte.string()));
+  EXPECT_EQ(imagen.pixelColor(153, 174), QColor(0, 255, 0));
+  EXPECT_EQ(imagen.pixelColor(163, 164), QColor(0, 255, 0));
+  // Without a section drawn the picture is as the window starts it.
+  const fs::path vacio = escribir("vacio.guion", "linea 0,0,0 1,1,1\n");
+  ASSERT_EQ(
+      correr("guion '" + vacio.string() + "' --corte '" + corte.string() + "' --tamano-corte 20x10")
+          .codigo,
+      0);
+  EXPECT_EQ(QImage(QString::fromStdString(corte.string())).size(), QSize(20, 10));
+}
+
 TEST_F(CliTest, ArgumentosMalosDanUnaLineaYCodigo2) {
   const std::string entrada = "'" + escribir("cubo.obj", cubo).string() + "'";
   const std::string png = "'" + (carpeta / "x.png").string() + "'";
@@ -147,8 +246,16 @@ TEST_F(CliTest, ArgumentosMalosDanUnaLineaYCodigo2) {
         "render " + entrada + " " + png + " --vector 1,2",
         "render " + entrada + " " + png + " --vector 0,0,0",
         "render " + entrada + " " + png + " --vector a,0,1",
-        "render " + entrada + " " + png + " --otra",
-        "render " + entrada + " " + png + " --tamano"}) {
+        "render " + entrada + " " + png + " --otra", "render " + entrada + " " + png + " --tamano",
+        "render " + entrada + " " + png + " --tamano-corte 0x5",
+        "render " + entrada + " " + png + " --plano-corte 1,2,3",
+        "render " + entrada + " " + png + " --plano-corte 0,0,0,1,1,1,2,2,2",
+        "render " + entrada + " " + png + " --plano-corte 0,0,0,1,0,0,0,1,",
+        "render " + entrada + " " + png + " --escala 0",
+        "render " + entrada + " " + png + " --escala 1e7",
+        "render " + entrada + " " + png + " --escala uno",
+        "render " + entrada + " " + png + " --encuadrar si",
+        "guion " + entrada + " --plano-corte 0,0,0,1,0,0,0,1,0"}) {
     const Salida s = correr(args);
     EXPECT_EQ(s.codigo, 2) << args;
     EXPECT_EQ(std::count(s.errores.begin(), s.errores.end(), '\n'), 1) << args << ": " << s.errores;
@@ -221,6 +328,81 @@ TEST_F(CliTest, GuionRechazadoDaLineaMensajeYCodigoYNoEscribeNada) {
     EXPECT_FALSE(fs::exists(salida)) << c.guion;
     EXPECT_FALSE(fs::exists(png)) << c.guion;
   }
+}
+
+// Solids built by a script: a prism over a concave polygon, a cylinder, a cone of negative
+// height and a prism below the drawing plane.
+const std::string guionsolidos =
+    "extruir 30 -100,-60,0 -40,-60,0 -40,-20,0 -70,-20,0 -70,0,0 -100,0,0\n"
+    "cilindro 40,-40,0 25 50\n"
+    "cono 0,60,0 30 -45\n"
+    "extruir -20 60,40,0 100,40,0 100,80,0 60,80,0\n";
+
+// The faces of each solid of the model, told apart by the vertices they share.
+std::vector<std::vector<prueba::CaraSolido>> solidos(const Modelo& m) {
+  std::vector<uint32_t> raiz(m.puntos().cuenta() / 3);
+  std::iota(raiz.begin(), raiz.end(), 0u);
+  auto buscar = [&](uint32_t v) {
+    while (raiz[v] != v) v = raiz[v] = raiz[raiz[v]];
+    return v;
+  };
+  for (uint32_t c : m.indicecaras())
+    for (uint32_t o : m.cara(c).vertices) raiz[buscar(o / 3)] = buscar(m.cara(c).vertices[0] / 3);
+  std::map<uint32_t, std::vector<prueba::CaraSolido>> grupos;
+  for (size_t i = 0; i < m.numcaras(); ++i) {
+    auto cara = prueba::carasdelmodelo(m, i, i + 1);
+    grupos[buscar(m.cara(m.indicecaras()[i]).vertices[0] / 3)].push_back(std::move(cara[0]));
+  }
+  std::vector<std::vector<prueba::CaraSolido>> r;
+  for (auto& [raiz, caras] : grupos) r.push_back(std::move(caras));
+  return r;
+}
+
+// The saved OBJ closes every solid with each face's normal, as its vertex order gives it,
+// pointing out; and the shaded picture is what a z-buffer makes of those faces: no hole,
+// no face painted in the wrong order or turned the wrong way.
+TEST_F(CliTest, GuionDeSolidosCerradosConLaImagenDeUnZBuffer) {
+  const fs::path guion = escribir("solidos.guion", guionsolidos);
+  const fs::path obj = carpeta / "solidos.obj", png = carpeta / "solidos.png";
+  const Salida s =
+      correr("guion '" + guion.string() + "' --guardar '" + obj.string() + "' --imagen '" +
+             png.string() + "' --sombrear --tamano 300x300 --vector 0.6,-0.5,1");
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+
+  prueba::VentanaFalsa ventana;
+  Nucleo nucleo(ventana);
+  ASSERT_TRUE(nucleo.AbrirArchivo(obj.string()));
+  const Modelo& m = nucleo.escena.modelo;
+  EXPECT_EQ(m.numcaras(), 8u + 20 + 19 + 6);  // radii 25 and 30: 18 sides
+  const auto partes = solidos(m);
+  EXPECT_EQ(partes.size(), 4u);
+  for (const auto& caras : partes) {
+    for (const std::string& f : prueba::normalesmal(caras)) ADD_FAILURE() << f;
+    for (const std::string& f : prueba::aristasmal(caras)) ADD_FAILURE() << f;
+  }
+
+  const std::optional<Raster> pintada = prueba::leerpng(png.string());
+  ASSERT_TRUE(pintada);
+  nucleo.BotonvisionClick({"0.6", "-0.5", "1"});
+  Vista& v = nucleo.escena.vista;
+  v.anchoimagen = v.altoimagen = 300;
+  const prueba::ComparacionZ r =
+      prueba::compararzbuffer(m, v, *pintada, nucleo.escena.colorfondo, "cli_solidos");
+  EXPECT_EQ(r.distintos, 0) << "see cli_solidos.diff.png";
+  EXPECT_GT(r.comprobados, 300 * 300 / 2);
+  // Near the edges, where the z-buffer does not look, no background shows between two
+  // painted pixels of a row or a column: the solids are convex or far apart.
+  const Color fondo = nucleo.escena.colorfondo;
+  auto pintado = [&](int x, int y) { return pintada->color(x, y) != fondo; };
+  int pintados = 0;
+  for (int y = 1; y < 299; ++y)
+    for (int x = 1; x < 299; ++x) {
+      pintados += pintado(x, y);
+      if (!pintado(x, y) &&
+          ((pintado(x - 1, y) && pintado(x + 1, y)) || (pintado(x, y - 1) && pintado(x, y + 1))))
+        ADD_FAILURE() << "a hole at pixel (" << x << ", " << y << ")";
+    }
+  EXPECT_GT(pintados, 8000) << "the solids fill a good part of the picture";
 }
 
 // The example of the README draws the picture the README shows.

@@ -22,6 +22,7 @@ class ImagenesRaster final : public Imagenes {
  public:
   Tamano tamanoimagen1() const override { return {640, 480}; }
   Lienzo& mapa() override { return mapa_; }
+  std::string pngmapa() override { return {}; }
   void mostrarmapa() override { imagen1_.asignar(mapa_); }
   Lienzo& imagen1() override { return imagen1_; }
   Lienzo& imagen2() override { return imagen2_; }
@@ -95,6 +96,18 @@ TEST(Fotograma, TransformarYDibujar2NoPidenMemoria) {
   EXPECT_EQ(memoria::asignaciones() - antes, 0);
   EXPECT_GE(ventana.imagenes_.mapa_.lineas, 5 * 3000);
   EXPECT_GT(ventana.imagenes_.mapa_.poligonos, 0);
+
+  // Zooming and panning re-project and repaint the same way.
+  const long lineas = ventana.imagenes_.mapa_.lineas;
+  const long antesdelzoom = memoria::asignaciones();
+  for (int i = 0; i < 5; ++i) {
+    nucleo.Image1MouseWheel(i % 2 == 0 ? 1 : -1, 200 + i, 150);
+    nucleo.desplazar(3, -2);
+    nucleo.Acercar1Click();
+    nucleo.Alejar1Click();
+  }
+  EXPECT_EQ(memoria::asignaciones() - antesdelzoom, 0);
+  EXPECT_GE(ventana.imagenes_.mapa_.lineas - lineas, 20 * 3000) << "every step repainted";
 }
 
 }  // namespace

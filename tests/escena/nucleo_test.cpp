@@ -233,5 +233,17 @@ TEST_F(NucleoTest, UnArchivoDemasiadoComplejoSeRechazaYElModeloQueda) {
   std::filesystem::remove(ruta);
 }
 
+// Dropped faces were silent: opening says how many the file left out, once.
+TEST_F(NucleoTest, AbrirDiceCuantasCarasSeDescartaron) {
+  const auto ruta = std::filesystem::temp_directory_path() /
+                    ("vorlan-descartadas-" + std::to_string(::getpid()) + ".obj");
+  std::ofstream(ruta) << "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 2 0 0\nf 1 2 3\nf 1 2 4\nf 1 2\n";
+  ASSERT_TRUE(nucleo.AbrirArchivo(ruta.string()));
+  EXPECT_EQ(nucleo.escena.modelo.numcaras(), 1u);
+  EXPECT_EQ(nucleo.escena.descartadas, 2u);
+  EXPECT_EQ(ventana.estado, "caras descartadas 2");
+  std::filesystem::remove(ruta);
+}
+
 }  // namespace
 }  // namespace vorlan

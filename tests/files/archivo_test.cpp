@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <set>
 #include <string>
@@ -58,7 +65,10 @@ class Disco : public ::testing::Test {
   void escribir(const fs::path& ruta, std::string_view datos) const {
     std::ofstream(ruta, std::ios::binary) << datos;
   }
-  std::string contenido(const fs::path& ruta) const { return leertodo(ruta).value_or("<none>"); }
+  std::string contenido(const fs::path& ruta) const {
+    const Contenido c = leertodo(ruta);
+    return c.estado == Lectura::bien ? c.datos : "<none>";
+  }
 
   fs::path carpeta;
 };
@@ -126,6 +136,106 @@ TEST_F(Disco, GuardarEncimaConservaPermisosYEnlaces) {
   EXPECT_TRUE(fs::is_symlink(carpeta / "enlace.obj"));
   EXPECT_EQ(contenido(carpeta / "real.obj"), modeloaobj(m));
   EXPECT_EQ(nombres(), (std::set<std::string>{"privado.o3d", "real.obj", "enlace.obj"}));
+}
+
+// Saving replaced whatever it found: a read-only file, a FIFO, a device, and a loop of
+// links (by a plain file).
+TEST_F(Disco, LoQueNoEsUnArchivoModificableNoSeReemplaza) {
+  escribir(carpeta / "solo.o3d", "anterior");
+  fs::permissions(carpeta / "solo.o3d", fs::perms::owner_read | fs::perms::group_read);
+  ASSERT_EQ(::mkfifo((carpeta / "tubo.o3d").c_str(), 0644), 0);
+  fs::create_symlink("bucle2.obj", carpeta / "bucle1.obj");
+  fs::create_symlink("bucle1.obj", carpeta / "bucle2.obj");
+  fs::create_symlink("tubo.o3d", carpeta / "atubo.obj");
+  std::set<std::string> esperados = {"solo.o3d", "tubo.o3d", "bucle1.obj", "bucle2.obj",
+                                     "atubo.obj"};
+  // A device of its own, where the machine lets root make one: /dev/null's numbers.
+  if (::mknod((carpeta / "nodo.o3d").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+    esperados.insert("nodo.o3d");
+
+  const Modelo m = prueba::modelodeprueba();
+  for (const std::string& nombre : esperados)
+    EXPECT_EQ(guardararchivo(carpeta / nombre, m), Escritura::nopuede) << nombre;
+  EXPECT_EQ(contenido(carpeta / "solo.o3d"), "anterior");
+  EXPECT_TRUE(fs::is_fifo(carpeta / "tubo.o3d"));
+  EXPECT_TRUE(fs::is_symlink(carpeta / "bucle1.obj"));
+  EXPECT_TRUE(fs::is_symlink(carpeta / "bucle2.obj"));
+  if (esperados.contains("nodo.o3d")) {
+    EXPECT_TRUE(fs::is_character_file(carpeta / "nodo.o3d"));
+  }
+  EXPECT_EQ(nombres(), esperados);
+}
+
+// A dangling link was replaced by a plain file, so the file it names never came to be.
+TEST_F(Disco, UnEnlaceRotoSeEscribeEnElArchivoQueNombra) {
+  fs::create_directory(carpeta / "sub");
+  fs::create_symlink("sub/nuevo.obj", carpeta / "roto.obj");
+  fs::create_symlink(carpeta / "roto.obj", carpeta / "cadena.o3d");  // absolute, then relative
+  const Modelo m = prueba::modelodeprueba();
+  ASSERT_EQ(guardararchivo(carpeta / "roto.obj", m), Escritura::bien);
+  EXPECT_TRUE(fs::is_symlink(carpeta / "roto.obj"));
+  EXPECT_EQ(contenido(carpeta / "sub/nuevo.obj"), modeloaobj(m));
+
+  fs::remove(carpeta / "sub/nuevo.obj");
+  ASSERT_EQ(guardararchivo(carpeta / "cadena.o3d", m), Escritura::bien);
+  EXPECT_TRUE(fs::is_symlink(carpeta / "cadena.o3d"));
+  EXPECT_EQ(contenido(carpeta / "sub/nuevo.obj"), modeloao3d(m).value());
+  EXPECT_EQ(nombres(), (std::set<std::string>{"sub", "roto.obj", "cadena.o3d"}));
+  EXPECT_EQ(fs::directory_iterator(carpeta / "sub")->path().filename(), "nuevo.obj");
+}
+
+// Root saving another user's model made it root's. A hard link keeps the old bytes: the
+// new file takes the name only.
+TEST_F(Disco, ElArchivoReemplazadoConservaDuenoYGrupo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const fs::path ruta = carpeta / "ajeno.o3d";
+  escribir(ruta, "anterior");
+  ASSERT_EQ(::chown(ruta.c_str(), 4321, 4322), 0);
+  ASSERT_EQ(::chmod(ruta.c_str(), 0640), 0);
+  fs::create_hard_link(ruta, carpeta / "copia.o3d");
+  const Modelo m = prueba::modelodeprueba();
+  ASSERT_EQ(guardararchivo(ruta, m), Escritura::bien);
+  struct stat st;
+  ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(contenido(ruta), modeloao3d(m).value());
+  EXPECT_EQ(contenido(carpeta / "copia.o3d"), "anterior");
+}
+
+// Reads had no bound: /dev/zero grew to a gigabyte, a FIFO blocked for ever, and a sparse
+// file of 3 GB was read whole before it was refused.
+TEST_F(Disco, SoloSeLeenArchivosRegularesDeHastaDosGiB) {
+  const fs::path tubo = carpeta / "tubo.obj";
+  ASSERT_EQ(::mkfifo(tubo.c_str(), 0644), 0);
+  fs::create_symlink("tubo.obj", carpeta / "atubo.o3d");
+  fs::create_symlink("/dev/zero", carpeta / "cero.obj");
+  for (const char* nombre : {"grande.o3d", "grande.obj"}) escribir(carpeta / nombre, "");
+  fs::resize_file(carpeta / "grande.o3d", uint64_t{3} << 30);  // sparse: no disk taken
+  fs::resize_file(carpeta / "grande.obj", maximolectura + 1);
+
+  struct Caso {
+    fs::path ruta;
+    Lectura estado;
+  };
+  const Caso casos[] = {{tubo, Lectura::noabre},
+                        {carpeta / "atubo.o3d", Lectura::noabre},
+                        {"/dev/zero", Lectura::noabre},
+                        {carpeta / "cero.obj", Lectura::noabre},
+                        {carpeta / "grande.o3d", Lectura::demasiadogrande},
+                        {carpeta / "grande.obj", Lectura::demasiadogrande}};
+  for (const Caso& c : casos) {
+    auto leido = std::async(std::launch::async, [&] {
+      Modelo m;
+      return leerarchivo(c.ruta, m).estado;
+    });
+    if (leido.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+      ::close(::open(tubo.c_str(), O_WRONLY | O_NONBLOCK));  // frees a reader stuck in open
+      ADD_FAILURE() << c.ruta << " blocked";
+    }
+    EXPECT_EQ(leido.get(), c.estado) << c.ruta;
+  }
 }
 
 // Real OBJ files of other programs, from Debian's assimp-testmodels package. Of the

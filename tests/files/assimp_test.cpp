@@ -284,8 +284,10 @@ TEST_P(AssimpGuardado, UnPrismaConcavoVuelveEnteroYHaciaFuera) {
   agregarcara(m, {{100, 0, 0}, {101, 0, 0}, {100, 1, 0}}, true);
   const fs::path ruta = carpeta / GetParam();
   ASSERT_EQ(guardararchivo(ruta, m), Escritura::bien);
-  ASSERT_EQ(leertodo(ruta), modeloaassimp(m, formatode(GetParam())));
-  if (formatode(GetParam()) == "stl") esperarnormalesdestl(*leertodo(ruta));
+  const Contenido escrito = leertodo(ruta);
+  ASSERT_EQ(escrito.estado, Lectura::bien);
+  ASSERT_EQ(std::optional(escrito.datos), modeloaassimp(m, formatode(GetParam())));
+  if (formatode(GetParam()) == "stl") esperarnormalesdestl(escrito.datos);
 
   Modelo leido;
   const ResultadoLectura r = leerarchivo(ruta, leido);
@@ -313,7 +315,7 @@ TEST_F(ArchivoAssimp, UnFalloAlGuardarNoDejaRastroYLosFormatosSoloLeidosNoSeEscr
   for (const char* nombre : {"archivo/m.stl", "archivo/m.ply", "carpeta.stl", "m.off", "m.glb",
                              "m.gltf", "m.3ds", "m.dae", "m.fbx"})
     EXPECT_EQ(guardararchivo(carpeta / nombre, m), Escritura::nopuede) << nombre;
-  EXPECT_EQ(leertodo(carpeta / "archivo"), "sin tocar");
+  EXPECT_EQ(leertodo(carpeta / "archivo").datos, "sin tocar");
   EXPECT_TRUE(fs::is_empty(carpeta / "carpeta.stl"));
   EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator()), 2);
 }

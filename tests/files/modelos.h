@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <span>
 #include <vector>
 
 #include "model/modelo.h"
@@ -34,8 +35,8 @@ inline std::vector<Punto3> normalesdelusuario(const Modelo& m) {
   return normales;
 }
 
-// Lines, user faces (a triangle, a square, an L-shaped hexagon), a piece of a cut face,
-// and cut points that no face uses.
+// Lines, user faces (a triangle, a square, an L-shaped hexagon), a piece of a cut face
+// with a point of its own, and points that only lines use.
 inline Modelo modelodeprueba() {
   Modelo m;
   m.agregarlinea(-40, -40, 40, 40, 40, 40);
@@ -44,15 +45,46 @@ inline Modelo modelodeprueba() {
   agregarcara(m, {{10, 10, 0}, {20, 10, 0}, {20, 0, 0}, {0, 0, 0}, {0, 20, 0}, {10, 20, 0}});
   agregarcara(m, {{0, 0, 0}, {10, 0, 0}, {5, 5, 5}}, true);
   m.agregarlinea(0.1f, -12.5f, 1234567, 0, 0, 0);
-  m.agregarlinea(3.25f, 1e-30f, -0.0f, 7, 8, 9);  // cut points of a partition
+  m.agregarlinea(3.25f, 1e-30f, -0.0f, 7, 8, 9);
   return m;
 }
 
-// What a file keeps of a model: points, lines, the user's faces and their normals.
+// The bits of the points that the lines and user faces use, in stored order.
+inline std::vector<uint32_t> puntosusados(const Modelo& m) {
+  std::vector<bool> usado(m.puntos().cuenta() / 3);
+  for (uint32_t o : items(m.lineas())) usado[o / 3] = true;
+  for (const auto& cara : carasdelusuario(m))
+    for (uint32_t o : cara) usado[o / 3] = true;
+  std::vector<uint32_t> b;
+  for (uint32_t k = 0; k < usado.size(); ++k)
+    if (usado[k])
+      for (uint32_t e = 0; e < 3; ++e) b.push_back(std::bit_cast<uint32_t>(m.puntos()[3 * k + e]));
+  return b;
+}
+
+// Lines and user faces as the bits of their points' coordinates, whatever the numbering.
+inline std::vector<uint32_t> encoordenadas(const Modelo& m, std::span<const uint32_t> offsets) {
+  std::vector<uint32_t> b;
+  for (uint32_t o : offsets)
+    for (uint32_t e = 0; e < 3; ++e) b.push_back(std::bit_cast<uint32_t>(m.puntos()[o + e]));
+  return b;
+}
+inline std::vector<uint32_t> lineasencoordenadas(const Modelo& m) {
+  return encoordenadas(m, items(m.lineas()));
+}
+inline std::vector<std::vector<uint32_t>> carasencoordenadas(const Modelo& m) {
+  std::vector<std::vector<uint32_t>> caras;
+  for (const auto& cara : carasdelusuario(m)) caras.push_back(encoordenadas(m, cara));
+  return caras;
+}
+
+// What a file keeps of a model: the points its lines and user faces use, renumbered in
+// their stored order, the lines, the user's faces and their normals.
 inline void esperarmismoarchivo(const Modelo& leido, const Modelo& original, bool conlineas) {
-  EXPECT_EQ(bits(leido.puntos()), bits(original.puntos()));
-  EXPECT_EQ(items(leido.lineas()), conlineas ? items(original.lineas()) : std::vector<uint32_t>{});
-  EXPECT_EQ(carasdelusuario(leido), carasdelusuario(original));
+  EXPECT_EQ(bits(leido.puntos()), puntosusados(original));
+  EXPECT_EQ(lineasencoordenadas(leido),
+            conlineas ? lineasencoordenadas(original) : std::vector<uint32_t>{});
+  EXPECT_EQ(carasencoordenadas(leido), carasencoordenadas(original));
   EXPECT_EQ(normalesdelusuario(leido), normalesdelusuario(original));
   EXPECT_EQ(leido.totalcaras(), leido.numcaras());
 }

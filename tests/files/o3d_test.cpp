@@ -91,7 +91,7 @@ TEST(O3d, ElModeloVacioSonSeisCeros) {
   EXPECT_EQ(leido.puntos().cuenta() + leido.lineas().cuenta() + leido.caras().cuenta(), 0u);
 }
 
-TEST(O3d, IdaYVueltaConservaPuntosDeCorteLineasYCaras) {
+TEST(O3d, IdaYVueltaConservaLineasYCarasSinLosPuntosDeLasPiezas) {
   const Modelo m = prueba::modelodeprueba();
   const auto bytes = modeloao3d(m);
   ASSERT_TRUE(bytes);
@@ -100,6 +100,7 @@ TEST(O3d, IdaYVueltaConservaPuntosDeCorteLineasYCaras) {
   ASSERT_EQ(r.estado, Lectura::bien);
   prueba::esperarmismoarchivo(leido, m, true);
   EXPECT_EQ(leido.numcaras(), 3u);  // the piece of a cut face is not saved
+  EXPECT_EQ(leido.puntos().cuenta(), m.puntos().cuenta() - 3) << "nor its point (5, 5, 5)";
   ASSERT_TRUE(r.caja);
   EXPECT_EQ(r.caja->minimo, (Punto3{-40, -40, 0}));
   EXPECT_EQ(r.caja->maximo, (Punto3{40, 40, 1234567}));
@@ -173,7 +174,9 @@ TEST(O3d, LasCarasSinNormalDeVersionesAnterioresSeDejanFuera) {
   const std::vector<float> puntos = {0, 0, 0, 10, 0, 0, 0, 10, 0, 20, 0, 0};
   const std::string b = archivo(puntos, {0, 9}, {{}, {0, 3}, {0, 3, 9}, {0, 3, 6}, {3, 3, 3}});
   Modelo m;
-  ASSERT_EQ(o3damodelo(b, m).estado, Lectura::bien);
+  const ResultadoLectura r = o3damodelo(b, m);
+  ASSERT_EQ(r.estado, Lectura::bien);
+  EXPECT_EQ(r.descartadas, 4u);
   EXPECT_EQ(items(m.lineas()), (std::vector<uint32_t>{0, 9}));
   EXPECT_EQ(prueba::carasdelusuario(m), (std::vector<std::vector<uint32_t>>{{0, 3, 6}}));
   EXPECT_EQ(m.indicecaras(), (std::vector<uint32_t>{0}));
@@ -184,7 +187,7 @@ TEST(O3d, LasCarasSinNormalDeVersionesAnterioresSeDejanFuera) {
 Modelo conpuntos(uint32_t n) {
   Modelo m;
   for (uint32_t k = 0; k + 1 < n; k += 2) m.agregarlinea(k, 0, 0, k + 1, 0, 0);
-  if (n % 2) m.agregarpunto({-1, -1, -1});
+  if (n % 2) m.agregarlinea(-1, -1, -1, 0, 0, 0);  // one new point: (0, 0, 0) is stored
   return m;
 }
 
@@ -235,6 +238,17 @@ INSTANTIATE_TEST_SUITE_P(Limites, O3dLimite,
                                            CasoLimite{"PuntosDeUnaCara", conunacaradepuntos,
                                                       65535}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// The limit counted every stored point, so a model at the limit was refused once the tree
+// had cut a face and added the points of its pieces.
+TEST(O3d, ElLimiteCuentaSoloLosPuntosQueSeEscriben) {
+  Modelo m = conpuntos(5461);
+  agregarcara(m, {{0, 0, 7}, {10, 0, 7}, {0, 10, 7}}, true);
+  ASSERT_EQ(m.puntos().cuenta() / 3, 5464u);
+  const auto bytes = modeloao3d(m);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->substr(0, 2), "\xFC\xFF");  // V = 65,532: 5,461 points
+}
 
 }  // namespace
 }  // namespace vorlan

@@ -16,13 +16,14 @@ namespace {
 
 using prueba::agregarcara;
 
-TEST(ObjEscritura, PuntosTodosYSoloLasCarasDelUsuario) {
+// Points of the pieces of cut faces were written too, and files grew with every save.
+TEST(ObjEscritura, SoloLosPuntosYLasCarasDelUsuario) {
   Modelo m;
   m.agregarlinea(0, 0, 0, 10, 0, 0);
   agregarcara(m, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
   agregarcara(m, {{0, 0, 0}, {10, 0, 0}, {5, 5, 5}}, true);
   agregarcara(m, {{0, 10, 0}, {10, 0, 0}, {0, 0, 0}, {-1, -1, 0}});
-  EXPECT_EQ(modeloaobj(m), "v 0 0 0\nv 10 0 0\nv 0 10 0\nv 5 5 5\nv -1 -1 0\nf 1 2 3\nf 3 2 1 5\n");
+  EXPECT_EQ(modeloaobj(m), "v 0 0 0\nv 10 0 0\nv 0 10 0\nv -1 -1 0\nf 1 2 3\nf 3 2 1 4\n");
 }
 
 struct CasoNumero {
@@ -35,7 +36,7 @@ class ObjNumero : public ::testing::TestWithParam<CasoNumero> {};
 TEST_P(ObjNumero, ElTextoMasCortoQueVuelveAlMismoReal) {
   const CasoNumero& c = GetParam();
   Modelo m;
-  m.agregarpunto({c.valor, 1, c.valor});
+  m.agregarlineaoffsets(m.agregarpunto({c.valor, 1, c.valor}), 0);
   const std::string texto = modeloaobj(m);
   EXPECT_EQ(texto, "v " + std::string(c.texto) + " 1 " + c.texto + "\n");
   Modelo leido;
@@ -68,6 +69,7 @@ struct CasoObj {
   std::string texto;
   uint32_t puntos;
   std::vector<std::vector<uint32_t>> caras;  // 1-based point numbers, as in the text
+  uint32_t descartadas = 0;
 };
 
 class ObjLectura : public ::testing::TestWithParam<CasoObj> {};
@@ -84,6 +86,7 @@ TEST_P(ObjLectura, LeePuntosYCaras) {
     for (uint32_t& o : cara) o = o / 3 + 1;
   EXPECT_EQ(numeros, c.caras);
   EXPECT_EQ(m.lineas().cuenta(), 0u);
+  EXPECT_EQ(r.descartadas, c.descartadas);
 }
 
 const char* const cuadrado = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n";
@@ -134,15 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
                 3,
                 {{1, 2, 3}}},
         CasoObj{"NumerosRepetidosSeguidosSePasanPorAlto",
-                std::string(cuadrado) + "f 1 2 2 3\nf 1 1 1\nf 4 4 1 2\n",
+                std::string(cuadrado) + "f 1 2 2 3\nf 1 1 1\nf 4 4 1 2\nf 2 3 4 2 2\nf 1 2 1\n",
                 4,
-                {{1, 2, 3}, {4, 1, 2}}},
+                {{1, 2, 3}, {4, 1, 2}, {2, 3, 4}},
+                2},
         // Dropped by the model's test, not by an absolute size: legs of 0.03 are a face.
         CasoObj{"CarasSinNormalSeDejanFuera",
                 "v 0 0 0\nv 1 0 0\nv 2 0 0\nv 0 1 0\nv 0.03 0 0\nv 0 0.03 0\n"
                 "f\nf 1 2\nf 1 2 3\nf 1 5 6\nf 1 2 4\n",
                 6,
-                {{1, 5, 6}, {1, 2, 4}}},
+                {{1, 5, 6}, {1, 2, 4}},
+                3},
         CasoObj{"OtrasSentenciasNoCortanLaLectura",
                 std::string(cuadrado) + "vn 0 0 1\nvp 0.5\nl 1 2\np 3\nfo 1 2 3\ncstype bspline\n"
                                         "curv 0 1 1 2\nend\nf 1 2 3\n",

@@ -37,7 +37,7 @@ TEST(Asignaciones, PintarUnFotogramaNoPideMemoria) {
       rotary(v.matrizvista, 0.3f);
       traslacion(v);
       transformarmodelo(v, m);
-      transformarcubo(cubo, v.matrizvista);
+      transformarcubo(cubo, v);
       dibujarcaras(cubo, arbol, m, v, lienzo, i % 2 == 0, {240, 240, 240});
     }
     if (!primero) {

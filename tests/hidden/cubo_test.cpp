@@ -173,7 +173,7 @@ struct CuboCerrado {
   }
   void transformar() {
     transformarmodelo(vista, m);
-    transformarcubo(cubo, vista.matrizvista);
+    transformarcubo(cubo, vista);
   }
 };
 
@@ -262,7 +262,7 @@ TEST(Cubo, SinCarasNoSeDibujaNada) {
     }
     Vista vista;
     identidad(vista.matrizvista);
-    transformarcubo(cubo, vista.matrizvista);
+    transformarcubo(cubo, vista);
     LienzoGrabado lienzo;
     dibujarcaras(cubo, arbol, m, vista, lienzo, true, fondo);
     EXPECT_TRUE(lienzo.trazos.empty());

@@ -34,7 +34,7 @@ void pintarliteral(const Modelo& m, const ListaReales& puntos, const Vista& v, L
   std::vector<Pixel> p;
   for (uint32_t o : m.cara(cara).vertices) {
     if (o + 1 >= puntos.cuenta()) return;
-    p.push_back(apantalla(puntos[o], puntos[o + 1], v.anchoimagen, v.altoimagen));
+    p.push_back(apantalla(v, puntos[o], puntos[o + 1]));
   }
   mapa.poligono(p);
 }
@@ -150,7 +150,7 @@ TEST_P(Pintor, ComoLaPinturaLiteral) {
     transformarmodelo(v, m);
     for (bool mostrar : {false, true}) {
       cubo.mostrarcubo = mostrar;
-      transformarcubo(cubo, v.matrizvista);
+      transformarcubo(cubo, v);
       for (bool sombrear : {true, false}) {
         Raster literal(c.tamano), fotograma(c.tamano);
         for (Raster* r : {&literal, &fotograma}) {

@@ -68,7 +68,7 @@ TEST(Sombreado, SoloSePintanLasCarasVueltasAlObservador) {
     dibujararbol(arbol.raiz(), m, v, lienzo, sombrear);
     ASSERT_EQ(lienzo.de(Trazo::poligono).size(), 1u);
     const uint32_t o = m.cara(hacia).vertices[0];
-    const Pixel primero = apantalla(v.puntosvista[o], v.puntosvista[o + 1], 300, 349);
+    const Pixel primero = apantalla(v, v.puntosvista[o], v.puntosvista[o + 1]);
     EXPECT_EQ(lienzo.de(Trazo::poligono)[0].puntos[0], primero);
   }
   EXPECT_TRUE(caravisible(m, v, hacia));

@@ -277,5 +277,41 @@ TEST(IndiceVertices, CoincideConUnRecorridoLineal) {
   }
 }
 
+// Undo cuts the store back to a mark and redo puts it back: the hash index must then find
+// exactly what a linear walk over the points there are finds.
+TEST(MarcaModelo, VolverYAvanzarDejanElIndiceComoUnRecorridoLineal) {
+  std::mt19937 azar(11);
+  std::uniform_int_distribution<int> valor(0, 5);
+  Modelo m;
+  auto lineal = [&](Punto3 p) -> std::optional<uint32_t> {
+    for (uint32_t o = 0; o < m.puntos().cuenta(); o += 3)
+      if (m.punto(o) == p) return o;
+    return std::nullopt;
+  };
+  std::vector<Modelo::Marca> marcas{m.marca()};
+  for (int i = 0; i < 600; ++i) {
+    const Punto3 p{float(valor(azar)), float(valor(azar)), float(valor(azar))};
+    if (i % 3 == 0 && marcas.size() > 2) {
+      // Back two steps and forward one, as two undos and a redo do.
+      const Modelo::Marca paso2 = marcas[marcas.size() - 2], paso1 = marcas[marcas.size() - 3];
+      m.volvera(paso2);
+      const std::vector<uint32_t> quitadas = m.volvera(paso1);
+      m.avanzara(paso2, quitadas);
+      marcas.pop_back();
+      ASSERT_EQ(m.marca(), paso2);
+    } else {
+      m.agregarlinea(p.x, p.y, p.z, p.y, p.x, p.z);
+      if (i % 5 == 0) m.agregarcara(std::vector<Punto3>{p, {9, 9, 9}, {9, p.y, 8}}, false);
+      marcas.push_back(m.marca());
+    }
+    for (int x = 0; x <= 5; ++x)
+      for (int y = 0; y <= 5; ++y)
+        for (int z = 0; z <= 5; ++z)
+          ASSERT_EQ(m.buscarpunto(float(x), float(y), float(z)),
+                    lineal({float(x), float(y), float(z)}))
+              << i;
+  }
+}
+
 }  // namespace
 }  // namespace vorlan

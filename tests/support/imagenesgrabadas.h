@@ -14,6 +14,8 @@ class ImagenesGrabadas : public Imagenes {
 
   Tamano tamanoimagen1() const override { return tamano1; }
   Lienzo& mapa() override { return mapa_; }
+  // Not a picture, but it tells which record it came from.
+  std::string pngmapa() override { return "mapa " + std::to_string(mapa_.trazos.size()); }
   void mostrarmapa() override {
     imagen1_ = mapa_;
     imagen1_.trazos.clear();

@@ -11,6 +11,7 @@ class ImagenesNulas final : public Imagenes {
   explicit ImagenesNulas(Tamano t = {640, 480}) : mapa_(t), imagen1_(t) {}
   Tamano tamanoimagen1() const override { return mapa_.tamano(); }
   Lienzo& mapa() override { return mapa_; }
+  std::string pngmapa() override { return {}; }
   void mostrarmapa() override {}
   Lienzo& imagen1() override { return imagen1_; }
   Lienzo& imagen2() override { return imagen2_; }

@@ -78,15 +78,69 @@ TEST(Marca, SeColocaEnElOrigenSegunLosEjesDeLaNormal) {
   EXPECT_EQ(plano.marcaplano[4], (Punto3{5, 16, -23}));
 }
 
+TEST(CambiarPlano, TresPuntosDanNormalConstanteOrigenYMarca) {
+  const struct {
+    Punto3 origen, puntox, puntoy, normal;
+    float constante;
+  } casos[] = {
+      // The opposite of the start-up normal; the arrows along +X and +Y.
+      {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0},
+      {{0, 0, 10}, {10, 0, 10}, {0, 10, 10}, {0, 0, 1}, 10},
+      // X and Y swapped: the same plane, the normal reversed.
+      {{0, 0, 10}, {0, 10, 10}, {10, 0, 10}, {0, 0, -1}, -10},
+      // The directions need not be square to each other.
+      {{0, 5, 0}, {3, 5, 0}, {1, 5, 4}, {0, -1, 0}, -5},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.constante << " " << c.normal.y);
+    PlanoDibujo plano;
+    ASSERT_TRUE(cambiarplano(plano, c.origen, c.puntox, c.puntoy));
+    EXPECT_EQ(plano.normalplano, c.normal);
+    EXPECT_EQ(plano.constanteplano, c.constante);
+    EXPECT_EQ(plano.origenplano, c.origen);
+    const Triedro t = ejesdelplano(plano);
+    EXPECT_EQ(plano.marcaplano[3], c.origen);
+    cerca(plano.marcaplano[5],
+          {c.origen.x + 40 * t.ejex.x, c.origen.y + 40 * t.ejex.y, c.origen.z + 40 * t.ejex.z});
+    EXPECT_EQ(plano.marcavista, marcabase) << "the marker is not transformed here";
+  }
+  PlanoDibujo plano;
+  ASSERT_TRUE(cambiarplano(plano, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+  EXPECT_EQ(plano.marcaplano[5], (Punto3{40, 0, 0}));
+  EXPECT_EQ(plano.marcaplano[1], (Punto3{0, 40, 0}));
+}
+
+TEST(CambiarPlano, TresPuntosSinPlanoLoDejanComoEstaba) {
+  const struct {
+    Punto3 origen, puntox, puntoy;
+  } casos[] = {
+      {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}},
+      {{1, 2, 3}, {1, 2, 3}, {0, 1, 0}},
+      {{0, 0, 0}, {3e30f, 0, 0}, {0, 3e30f, 0}},
+      // A plane far from the origin whose constant overflows a float.
+      {{3e38f, 3e38f, 0}, {3e38f, 3e38f, 1}, {3e38f - 1e32f, 3e38f + 1e32f, 0}},
+  };
+  for (const auto& c : casos) {
+    PlanoDibujo plano;
+    EXPECT_FALSE(cambiarplano(plano, c.origen, c.puntox, c.puntoy)) << c.puntox.x;
+    EXPECT_EQ(plano.normalplano, (Punto3{0, 0, -1}));
+    EXPECT_EQ(plano.constanteplano, 0);
+    EXPECT_EQ(plano.marcaplano, marcabase);
+  }
+}
+
 TEST(Marca, SeDibujaEnAzulConUnaPolilineaDeNuevePuntos) {
   PlanoDibujo plano;
-  Matriz m;
+  Vista v;
+  Matriz& m = v.matrizvista;
   identidad(m);
   m.m[14] = 300;
   rotarz(m, std::numbers::pi_v<float> / 2);  // world +X goes down the screen
-  transformarmarca(plano, m);
+  transformarmarca(plano, v);
+  v.anchoimagen = 300;
+  v.altoimagen = 349;
   prueba::LienzoGrabado imagen;
-  dibujarmarca(plano, imagen, 300, 349);
+  dibujarmarca(plano, imagen, v);
 
   ASSERT_EQ(imagen.trazos.size(), 3u);
   EXPECT_EQ(imagen.trazos[0].tipo, Trazo::pluma);
@@ -152,6 +206,47 @@ TEST_F(PuntoEnPlanoTest, ConLaVistaGiradaElPuntoCaeEnElPlanoYBajoElPixel) {
   EXPECT_EQ(envista->y, -50);
   EXPECT_EQ(vista.anchoimagen, 400) << "the picture size is taken for later conversions";
   EXPECT_EQ(vista.altoimagen, 300);
+}
+
+// Zoomed, panned and turned about a pivot, the world point and the view point of a pixel
+// are one point of the plane, and it shows at that pixel: the scale, the translation and
+// the pivot all undone.
+TEST_F(PuntoEnPlanoTest, ConEscalaPivoteYDesplazamientoElPuntoQuedaBajoElPixel) {
+  const struct {
+    double escala;
+    Punto3 pivote;
+    float centrox, centroy;
+  } casos[] = {
+      {1, {0, 0, 0}, 35, -20},
+      {10, {4, -3, 7}, 0, 0},
+      {0.01, {2000, 1000, -300}, -80, 60},
+      {3.5, {-50, 20, 12.5f}, 7, 9},
+  };
+  rotarx(vista.matrizvista, 0.7f);
+  rotary(vista.matrizvista, -0.4f);
+  plano.normalplano = {0, 0.6f, 0.8f};
+  plano.constanteplano = 10;
+  plano.origenplano = {0, 0, 12.5f};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escala);
+    vista.escala = c.escala;
+    vista.pivote = c.pivote;
+    vista.centrox = c.centrox;
+    vista.centroy = c.centroy;
+    traslacion(vista);
+    const auto mundo = puntoenplano(vista, plano, {400, 300}, 260, 100);
+    const auto envista = puntovistaenplano(vista, plano, {400, 300}, 260, 100);
+    ASSERT_TRUE(mundo && envista);
+    const float tolerancia =
+        1e-5f * (1 + std::abs(mundo->x) + std::abs(mundo->y) + std::abs(mundo->z));
+    EXPECT_NEAR(0.6f * mundo->y + 0.8f * mundo->z, 10, tolerancia);
+    EXPECT_FLOAT_EQ(envista->x, static_cast<float>(60 / c.escala));
+    EXPECT_FLOAT_EQ(envista->y, static_cast<float>(-50 / c.escala));
+    cerca(avista(vista, *mundo), *envista, tolerancia);
+    const Punto3 v = avista(vista, *mundo);
+    EXPECT_NEAR(enpixeles(v.x, 400, c.escala), 260, 1e-3);
+    EXPECT_NEAR(enpixeles(v.y, 300, c.escala), 100, 1e-3);
+  }
 }
 
 TEST_F(PuntoEnPlanoTest, SinPuntoCuandoElPlanoSeVeDeCantoOSaleDeRango) {

@@ -1,6 +1,7 @@
 // The mouse on the main view, fed pixel events against recording pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -460,6 +461,62 @@ TEST(Raton, LasEleccionesDanElVerticeEnganchadoOElPuntoDelPlano) {
     EXPECT_EQ(m.entorno.entregas[0].modo, Modo(c.modo));
     cerca(m.entorno.entregas[0].p, c.p);
     EXPECT_EQ(m.trazos().size(), dibujado) << "a pick draws nothing";
+  }
+}
+
+// Zoomed in about a pivot and panned, the cursor over a vertex's pixel snaps to that
+// vertex, within a window that stays 5 screen pixels wide, and a pick hands it over.
+TEST(Raton, ConZoomEnganchaElMismoVerticeEnUnaVentanaDeCincoPixeles) {
+  for (double escala : {1.0, 10.0}) {
+    SCOPED_TRACE(escala);
+    Mesa m;
+    m.vista.escala = escala;
+    m.vista.pivote = {5, 5, 0};
+    m.vista.centrox = 2;
+    m.vista.centroy = -3;
+    traslacion(m.vista);
+    m.vertice(0, 0);
+    const uint32_t buscado = m.vertice(8.25f, 4);  // not on a pixel's edge
+    m.vertice(-8, 7);
+    const Pixel p =
+        pixelvertice(m.vista, m.vista.puntosvista[buscado], m.vista.puntosvista[buscado + 1]);
+    m.mover(4, p.x, p.y);
+    ASSERT_TRUE(m.estado.enganchado);
+    EXPECT_EQ(m.estado.candidatos[0], buscado);
+    EXPECT_EQ(m.entorno.barra, "8.2500    4.0000    0.0000");
+    m.soltar(4, p.x, p.y);
+    ASSERT_EQ(m.entorno.entregas.size(), 1u);
+    EXPECT_EQ(m.entorno.entregas[0].p, (Punto3{8.25f, 4, 0}));
+    // The window is 5 pixels each way from the cursor, whatever the scale.
+    const float vx = m.vista.puntosvista[buscado];
+    const int columna = int(std::floor(enpixeles(vx, 300, escala)));
+    m.mover(4, columna + 5, p.y);
+    EXPECT_TRUE(m.estado.enganchado);
+    m.mover(4, columna + 6, p.y);
+    EXPECT_FALSE(m.estado.enganchado);
+  }
+}
+
+// At a zoom of 0.01, a line drawn on the plane ends at the world point under the cursor,
+// the translation and the pivot included: one pixel is 100 units there.
+TEST(Raton, ConZoomLaLineaTerminaEnElPuntoDelPlanoBajoElCursor) {
+  Mesa m;
+  m.vista.escala = 0.01;
+  m.vista.pivote = {1000, -500, 0};
+  m.vista.centrox = 40;
+  m.vista.centroy = -30;
+  traslacion(m.vista);
+  m.pulsar(2, 100, 50);
+  m.mover(2, 260, 300);
+  m.soltar(2, 260, 300);
+  ASSERT_EQ(m.modelo.lineas().cuenta(), 2u);
+  // World = pivot + (view − translation), view = (pixel − half the picture) / 0.01.
+  cerca(m.modelo.punto(m.modelo.lineas()[0]), {1000 - 5000 - 40, -500 - 12400 + 30, 0});
+  cerca(m.modelo.punto(m.modelo.lineas()[1]), {1000 + 11000 - 40, -500 + 12600 + 30, 0});
+  for (uint32_t k : {0u, 1u}) {
+    const uint32_t o = m.modelo.lineas()[k];
+    const Pixel p = apantalla(m.vista, m.vista.puntosvista[o], m.vista.puntosvista[o + 1]);
+    EXPECT_EQ(p, k == 0 ? (Pixel{100, 50}) : (Pixel{260, 300}));
   }
 }
 

@@ -1,8 +1,11 @@
 // The core's raster: which pixels lines, rectangles and polygons set, and the pen modes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "view/raster.h"
 
@@ -87,7 +90,7 @@ TEST(Raster, RectanguloConBordeDePlumaYRellenoDeBrocha) {
     }
 }
 
-// Pixel centres inside the polygon take the brush; the outline takes the pen.
+// Pixels inside the polygon take the brush; the outline takes the pen.
 TEST(Raster, PoligonoPorLaReglaParImpar) {
   Raster r({8, 8});
   r.colorpluma(negro);
@@ -104,6 +107,39 @@ TEST(Raster, PoligonoPorLaReglaParImpar) {
   const Pixel lejos[] = {{-100000, -100000}, {-99990, -100000}, {-99990, -99990}};
   s.poligono(lejos);
   EXPECT_TRUE(pintados(s).empty());
+}
+
+// Guards against fills and outlines that sample the pixels at points half a pixel apart:
+// a thin convex polygon then left unpainted pixels between its fill and its outline, which
+// showed as specks along the rims of shaded cylinders.
+TEST(Raster, UnPoligonoFinoNoDejaHuecosEntreRellenoYContorno) {
+  const Pixel astillas[][4] = {
+      {{195, 128}, {172, 147}, {167, 152}, {191, 133}},  // a cylinder's side seen edge-on
+      {{10, 10}, {50, 42}, {51, 42}, {11, 10}},         {{10, 10}, {14, 60}, {15, 60}, {11, 11}},
+      {{60, 10}, {12, 47}, {12, 49}, {61, 11}},         {{10, 50}, {60, 49}, {60, 50}, {10, 52}},
+      {{30, 5}, {33, 70}, {34, 70}, {31, 6}},
+  };
+  for (const auto& astilla : astillas) {
+    Raster r({200, 160});
+    r.colorpluma(negro);
+    r.colorbrocha(negro);
+    r.poligono(astilla);
+    const Pixeles p = pintados(r);
+    ASSERT_FALSE(p.empty());
+    // A convex shape meets every row and every column in one run of pixels.
+    std::map<int, std::vector<int>> filas, columnas;
+    for (const auto& [x, y] : p) {
+      filas[y].push_back(x);
+      columnas[x].push_back(y);
+    }
+    for (auto* tramos : {&filas, &columnas})
+      for (auto& [linea, v] : *tramos) {
+        std::sort(v.begin(), v.end());
+        EXPECT_EQ(v.back() - v.front() + 1, int(v.size()))
+            << "a gap in line " << linea << " of the polygon from (" << astilla[0].x << ", "
+            << astilla[0].y << ")";
+      }
+  }
 }
 
 TEST(Raster, RedimensionarSoloBorraSiCambiaElTamano) {

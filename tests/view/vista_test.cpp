@@ -20,14 +20,14 @@ TEST(Apantalla, TruncaHaciaCero) {
                  {-151.5f, 300, -1},
                  {0, 301, 150},
                  {0.99f, 2, 1}}) {
-    EXPECT_EQ(apantalla(c.v, c.tamano), c.pixel) << c.v << " in " << c.tamano;
+    EXPECT_EQ(apantalla(c.v, c.tamano, 1), c.pixel) << c.v << " in " << c.tamano;
   }
 }
 
 TEST(Apantalla, CoordenadasAbsurdasNoDesbordan) {
-  EXPECT_GT(apantalla(3e38f, 300), 1 << 20);
-  EXPECT_LT(apantalla(-3e38f, 300), -(1 << 20));
-  EXPECT_EQ(apantalla(std::numeric_limits<float>::quiet_NaN(), 300), 0);
+  EXPECT_GT(apantalla(3e38f, 300, 1), 1 << 20);
+  EXPECT_LT(apantalla(-3e38f, 300, 1), -(1 << 20));
+  EXPECT_EQ(apantalla(std::numeric_limits<float>::quiet_NaN(), 300, 1), 0);
 }
 
 TEST(Transformarmodelo, PuntosConTraslacionYNormalesSin) {

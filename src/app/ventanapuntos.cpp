@@ -1,0 +1,122 @@
+// The controls of the three-point dialogs, and their handlers handing over to the scene.
+#include "app/ventanapuntos.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vorlan {
+
+namespace {
+
+QString qtexto(std::string_view s) {
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+template <typename W>
+W* crear(QWidget* padre, const char* nombre, const QString& texto, QPoint sitio) {
+  auto* w = new W(texto, padre);
+  w->setObjectName(nombre);
+  w->move(sitio);
+  w->adjustSize();
+  return w;
+}
+
+}  // namespace
+
+VentanaPuntos::VentanaPuntos(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
+                             Ejecutor ejecutar, const DisenoPuntos& diseno)
+    : VentanaHerramienta(padre, nucleo, diseno.modo, std::move(reflejar)),
+      ejecutar_(std::move(ejecutar)),
+      ciclo_(*this, diseno.preguntas) {
+  prepararventana(*this, diseno.nombre, diseno.titulo, 425, 140, true);
+  crearcontroles(diseno);
+  for (int fila = 0; fila < 3; ++fila)
+    connect(casillas[fila], &QCheckBox::clicked, this, [this, fila] { ciclo_.ChBpantClick(fila); });
+  connect(Baceptar, &QPushButton::clicked, this, &VentanaPuntos::BaceptarClick);
+  connect(Bcancelar, &QPushButton::clicked, this, &VentanaPuntos::BcancelarClick);
+}
+
+void VentanaPuntos::crearcontroles(const DisenoPuntos& d) {
+  Label4 = crear<QLabel>(this, "Label4", "X", {168, 0});
+  Label5 = crear<QLabel>(this, "Label5", "Y", {232, 0});
+  Label6 = crear<QLabel>(this, "Label6", "Z", {296, 0});
+  Label1 = crear<QLabel>(this, "Label1", d.filas[0], d.sitiosfilas[0]);
+  Label2 = crear<QLabel>(this, "Label2", d.filas[1], d.sitiosfilas[1]);
+  Label3 = crear<QLabel>(this, "Label3", d.filas[2], d.sitiosfilas[2]);
+  const char* nombres[3][3] = {{"Textxorigen", "Textyorigen", "Textzorigen"},
+                               {"Textxejex", "Textyejex", "Textzejex"},
+                               {"Textxejey", "Textyejey", "Textzejey"}};
+  const char* nombrescasillas[3] = {"ChBpantor", "ChBpantx", "ChBpanty"};
+  for (int fila = 0; fila < 3; ++fila) {
+    const int y = 16 + 24 * fila;
+    for (int columna = 0; columna < 3; ++columna) {
+      auto* e = new QLineEdit(this);
+      e->setObjectName(nombres[fila][columna]);
+      e->setGeometry(144 + 64 * columna, y, 57, 17);
+      campos[fila][columna] = e;
+    }
+    auto* c = new QCheckBox("En la pantalla", this);
+    c->setObjectName(nombrescasillas[fila]);
+    c->setGeometry(336, y, 89, 17);
+    c->setChecked(true);
+    casillas[fila] = c;
+  }
+  Labelpregunta = crear<QLabel>(this, "Labelpregunta", d.preguntainicial, {144, 90});
+  Labelpregunta->setAutoFillBackground(true);
+  QPalette aguamarina = Labelpregunta->palette();
+  aguamarina.setColor(QPalette::Window, QColor(0, 255, 255));
+  Labelpregunta->setPalette(aguamarina);
+  Label7 = crear<QLabel>(this, "Label7", "Plano inicial: plano X-Y", {304, 112});
+  Baceptar = crear<QPushButton>(this, "Baceptar", "Aceptar", {152, 120});
+  Baceptar->resize(49, 17);
+  Bcancelar = crear<QPushButton>(this, "Bcancelar", "Cancelar", {216, 120});
+  Bcancelar->resize(49, 17);
+}
+
+void VentanaPuntos::ponerpunto(Punto3 p) {
+  ciclo_.ponerpunto(p, nucleo_.escena.separador);
+}
+
+void VentanaPuntos::FormShow() {
+  VentanaHerramienta::FormShow();
+  ciclo_.FormShow();
+}
+
+void VentanaPuntos::FormClose() {
+  ciclo_.FormClose();
+  VentanaHerramienta::FormClose();
+}
+
+void VentanaPuntos::BaceptarClick() {
+  std::array<std::string, 9> textos;
+  for (size_t i = 0; i < textos.size(); ++i) textos[i] = campos[i / 3][i % 3]->text().toStdString();
+  ejecutar_([&] {
+    if (aceptar(textos)) accept();
+  });
+}
+
+void VentanaPuntos::BcancelarClick() {
+  reject();
+}
+
+bool VentanaPuntos::enpantalla(int fila) const {
+  return casillas[fila]->isChecked();
+}
+
+void VentanaPuntos::habilitarfila(int fila, bool habilitada) {
+  for (QLineEdit* e : campos[fila]) e->setEnabled(habilitada);
+}
+
+void VentanaPuntos::escribirfila(int fila, const std::array<std::string, 3>& textos) {
+  for (int columna = 0; columna < 3; ++columna)
+    campos[fila][columna]->setText(qtexto(textos[columna]));
+}
+
+void VentanaPuntos::mostrarpregunta(std::string_view texto) {
+  Labelpregunta->setText(qtexto(texto));
+  Labelpregunta->adjustSize();
+}
+
+}  // namespace vorlan

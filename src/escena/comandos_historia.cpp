@@ -1,0 +1,76 @@
+// Undo and redo, and the record of each command's change of the model.
+#include "escena/nucleo.h"
+
+namespace vorlan {
+
+Nucleo::PasoHistoria::PasoHistoria(Nucleo& nucleo)
+    : nucleo_(nucleo), exterior_(nucleo.pasos_++ == 0) {
+  const Escena& e = nucleo.escena;
+  if (exterior_) antes_ = {e.modelo.marca(), e.arbol.marca(), e.cubo.mostrarcubo};
+}
+
+Nucleo::PasoHistoria::~PasoHistoria() {
+  --nucleo_.pasos_;
+  if (!exterior_) return;
+  Escena& e = nucleo_.escena;
+  if (e.modelo.marca() == antes_.modelo) return;
+  // Without memory for the record the change stays, and so does the model.
+  try {
+    Historial& h = nucleo_.historial_;
+    h.hechos.push_back({antes_.modelo,
+                        e.modelo.marca(),
+                        antes_.arbol,
+                        e.arbol.marca(),
+                        antes_.cubo,
+                        e.cubo.mostrarcubo,
+                        {},
+                        {}});
+    h.deshechos.clear();
+  } catch (const std::bad_alloc&) {
+  }
+  e.modificado = true;
+}
+
+bool Nucleo::hayquedeshacer() const {
+  return !historial_.hechos.empty();
+}
+
+bool Nucleo::hayquerehacer() const {
+  return !historial_.deshechos.empty();
+}
+
+void Nucleo::Deshacer1Click() {
+  if (historial_.hechos.empty()) return;
+  Cambio c = std::move(historial_.hechos.back());
+  historial_.hechos.pop_back();
+  Escena& e = escena;
+  c.indicecaras = e.modelo.volvera(c.antes);
+  c.colgados = e.arbol.volvera(c.arbolantes);
+  e.cubo.mostrarcubo = c.cuboantes;
+  historial_.deshechos.push_back(std::move(c));
+  rehecho();
+}
+
+void Nucleo::Rehacer1Click() {
+  if (historial_.deshechos.empty()) return;
+  Cambio c = std::move(historial_.deshechos.back());
+  historial_.deshechos.pop_back();
+  Escena& e = escena;
+  e.modelo.avanzara(c.despues, c.indicecaras);
+  e.arbol.avanzara(c.arboldespues, std::move(c.colgados));
+  e.cubo.mostrarcubo = c.cubodespues;
+  c.indicecaras.clear();
+  c.colgados.clear();
+  historial_.hechos.push_back(std::move(c));
+  rehecho();
+}
+
+void Nucleo::rehecho() {
+  // The vertices under the cursor may be gone, and the picture must show the model now.
+  olvidarvertices(escena.raton);
+  escena.modificado = true;
+  transformar();
+  dibujar2();
+}
+
+}  // namespace vorlan
