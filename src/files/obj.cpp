@@ -1,6 +1,10 @@
 // Reading and writing OBJ text.
 #include "files/obj.h"
 
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -16,11 +20,19 @@ namespace vorlan {
 
 namespace {
 
-struct LecturaObj {
-  Modelo& modelo;
+// What a run of lines gives: its points, and its faces as the point numbers they name, the
+// numbers of face i being the cuentas[i] after those of face i − 1. A line that breaks the
+// rules ends the run; nothing after it counts.
+struct Trozo {
+  std::vector<Punto3> puntos;
+  std::vector<int64_t> numeros;
+  std::vector<uint32_t> cuentas;
+  std::vector<uint32_t> puntosantes;  // per face, the run's points before it
+  bool roto = false;
+  // Once the points before the run are known: the faces' vertex offsets, repeated points
+  // taken once, and the box of the points.
+  std::vector<uint32_t> offsets;
   std::optional<Caja> caja;
-  std::vector<uint32_t> offsets;  // of the face being read, reused from face to face
-  uint32_t descartadas = 0;
 };
 
 // The next blank-separated word of `resto`, which loses it; empty at the end.
@@ -58,14 +70,17 @@ bool leerreal(std::string_view t, float& v) {
   return r.ec == std::errc() && std::isfinite(v);
 }
 
-// The point named by "p", "p/t", "p//n" or "p/t/n"; negative numbers count back from the
-// last point read. Only points read so far can be named.
-bool leerindice(std::string_view t, uint32_t puntosleidos, uint32_t& offset) {
+// The number of "p", "p/t", "p//n" or "p/t/n".
+bool leernumero(std::string_view t, int64_t& p) {
   t = sinmas(t);
   const char* fin = t.data() + t.size();
-  int64_t p = 0;
   const auto r = std::from_chars(t.data(), fin, p);
-  if (r.ec != std::errc() || (r.ptr != fin && *r.ptr != '/')) return false;
+  return r.ec == std::errc() && (r.ptr == fin || *r.ptr == '/');
+}
+
+// The point a number names: negative numbers count back from the last point read. Only
+// points read so far can be named.
+bool offsetde(int64_t p, uint32_t puntosleidos, uint32_t& offset) {
   if (p > 0 && p <= int64_t{puntosleidos})
     offset = static_cast<uint32_t>(3 * (p - 1));
   else if (p < 0 && p >= -int64_t{puntosleidos})
@@ -75,34 +90,34 @@ bool leerindice(std::string_view t, uint32_t puntosleidos, uint32_t& offset) {
   return true;
 }
 
-bool leervertice(LecturaObj& l, std::string_view resto) {
+bool leervertice(Trozo& t, std::string_view resto) {
   float c[3];
   for (float& v : c)
     if (!leerreal(palabra(resto), v)) return false;
   // A fourth number (a weight) or three more (a colour) are of no use to the model.
-  const Punto3 p{c[0], c[1], c[2]};
-  ensanchar(l.caja, p);
-  l.modelo.agregarpunto(p);
+  t.puntos.push_back({c[0], c[1], c[2]});
   return true;
 }
 
-bool leercara(LecturaObj& l, std::string_view resto) {
-  const uint32_t puntosleidos = l.modelo.puntos().cuenta() / 3;
-  l.offsets.clear();
-  for (std::string_view t = palabra(resto); !t.empty(); t = palabra(resto)) {
-    uint32_t o = 0;
-    if (!leerindice(t, puntosleidos, o)) return false;
-    l.offsets.push_back(o);
+bool leercara(Trozo& t, std::string_view resto) {
+  const size_t antes = t.numeros.size();
+  for (std::string_view w = palabra(resto); !w.empty(); w = palabra(resto)) {
+    int64_t p = 0;
+    if (!leernumero(w, p)) {
+      t.numeros.resize(antes);
+      return false;
+    }
+    t.numeros.push_back(p);
   }
-  juntarrepetidos(l.offsets);
-  if (!l.modelo.agregarcaraoffsets(l.offsets)) ++l.descartadas;  // no usable normal
+  t.cuentas.push_back(static_cast<uint32_t>(t.numeros.size() - antes));
+  t.puntosantes.push_back(static_cast<uint32_t>(t.puntos.size()));
   return true;
 }
 
-bool leerlinea(LecturaObj& l, std::string_view linea) {
+bool leerlinea(Trozo& t, std::string_view linea) {
   const std::string_view clave = palabra(linea);
-  if (clave == "v" || clave == "V") return leervertice(l, linea);
-  if (clave == "f" || clave == "F") return leercara(l, linea);
+  if (clave == "v" || clave == "V") return leervertice(t, linea);
+  if (clave == "f" || clave == "F") return leercara(t, linea);
   return true;  // normals, texture points, groups, materials, lines: nothing the model keeps
 }
 
@@ -113,6 +128,79 @@ std::string_view cortarlinea(std::string_view& texto) {
   texto.remove_prefix(fin == std::string_view::npos ? texto.size() : fin + 1);
   if (linea.ends_with('\r')) linea.remove_suffix(1);
   return linea;
+}
+
+// A physical line's words: what stands before a comment, which runs to the end of its line.
+std::string_view datosde(std::string_view fisica) {
+  return fisica.substr(0, fisica.find('#'));
+}
+
+// The lines of `texto`, a line continued by backslashes joined to the next.
+void leertrozo(std::string_view texto, Trozo& t) {
+  std::string unida;
+  while (!texto.empty()) {
+    std::string_view datos = datosde(cortarlinea(texto));
+    // A backslash inside a comment continues nothing.
+    if (datos.ends_with('\\')) {
+      unida.append(datos.substr(0, datos.size() - 1)).push_back(' ');
+      if (!texto.empty()) continue;
+      datos = {};
+    }
+    if (!unida.empty()) datos = unida.append(datos);
+    if (!leerlinea(t, datos)) {
+      t.roto = true;
+      return;
+    }
+    unida.clear();
+  }
+}
+
+// The run's faces as offsets, `antes` points being read before the run. A face that names a
+// point not yet read breaks the rules: it and what follows it go, points included.
+void resolver(Trozo& t, uint32_t antes) {
+  std::vector<uint32_t> cara;
+  size_t numero = 0, caras = 0;
+  for (; caras < t.cuentas.size(); ++caras) {
+    const uint32_t nombrados = t.cuentas[caras];
+    cara.clear();
+    uint32_t o = 0;
+    for (size_t j = numero; j < numero + nombrados; ++j) {
+      if (!offsetde(t.numeros[j], antes + t.puntosantes[caras], o)) break;
+      cara.push_back(o);
+    }
+    numero += nombrados;
+    if (cara.size() < nombrados) {
+      t.roto = true;
+      t.puntos.resize(t.puntosantes[caras]);
+      break;
+    }
+    juntarrepetidos(cara);
+    t.offsets.insert(t.offsets.end(), cara.begin(), cara.end());
+    t.cuentas[caras] = static_cast<uint32_t>(cara.size());
+  }
+  t.cuentas.resize(caras);
+  for (const Punto3& p : t.puntos) ensanchar(t.caja, p);
+}
+
+// Where runs of lines of about `largo` bytes start, each at the start of a line that no
+// backslash joins to the line before.
+std::vector<size_t> cortes(std::string_view texto, size_t largo) {
+  std::vector<size_t> c{0};
+  while (c.back() + largo < texto.size()) {
+    size_t i = texto.find('\n', c.back() + largo);
+    while (i != std::string_view::npos) {
+      const size_t inicio =
+          texto.rfind('\n', i - 1) == std::string_view::npos ? 0 : texto.rfind('\n', i - 1) + 1;
+      std::string_view fisica = texto.substr(inicio, i - inicio);
+      if (fisica.ends_with('\r')) fisica.remove_suffix(1);
+      if (!datosde(fisica).ends_with('\\')) break;
+      i = texto.find('\n', i + 1);
+    }
+    if (i == std::string_view::npos || i + 1 >= texto.size()) break;
+    c.push_back(i + 1);
+  }
+  c.push_back(texto.size());
+  return c;
 }
 
 template <typename T>
@@ -129,22 +217,45 @@ ResultadoLectura objamodelo(std::string_view texto, Modelo& destino) {
   if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
   // UTF-16 and binary files would otherwise read as an empty model.
   if (texto.find('\0') != std::string_view::npos) return {Lectura::malformado, std::nullopt};
-  LecturaObj l{destino, std::nullopt, {}, 0};
-  std::string unida;  // a line continued by backslashes, joined
-  while (!texto.empty()) {
-    const std::string_view fisica = cortarlinea(texto);
-    // A comment runs to the end of its line, so a backslash inside it continues nothing.
-    std::string_view datos = fisica.substr(0, fisica.find('#'));
-    if (datos.ends_with('\\')) {
-      unida.append(datos.substr(0, datos.size() - 1)).push_back(' ');
-      if (!texto.empty()) continue;
-      datos = {};
-    }
-    if (!unida.empty()) datos = unida.append(datos);
-    if (!leerlinea(l, datos)) return {Lectura::malformado, std::nullopt};
-    unida.clear();
+
+  // Runs of lines read side by side, as the lines come one after the other in each.
+  const size_t hilos = size_t(tbb::this_task_arena::max_concurrency());
+  const std::vector<size_t> inicios =
+      cortes(texto, std::max<size_t>(1 << 16, texto.size() / (4 * hilos)));
+  std::vector<Trozo> trozos(inicios.size() - 1);
+  tbb::parallel_for(size_t{0}, trozos.size(), [&](size_t k) {
+    leertrozo(texto.substr(inicios[k], inicios[k + 1] - inicios[k]), trozos[k]);
+  });
+
+  // A face names only points read before it: the runs' points counted before each.
+  std::vector<uint32_t> antes(trozos.size() + 1, 0);
+  for (size_t k = 0; k < trozos.size(); ++k)
+    antes[k + 1] = antes[k] + static_cast<uint32_t>(trozos[k].puntos.size());
+  tbb::parallel_for(size_t{0}, trozos.size(), [&](size_t k) { resolver(trozos[k], antes[k]); });
+
+  // The first line that breaks the rules ends the reading: what came before it goes into
+  // the model.
+  size_t fin = 0;
+  while (fin < trozos.size() && !trozos[fin].roto) ++fin;
+  const size_t leidos = std::min(fin + 1, trozos.size());
+  std::vector<Punto3> puntos;
+  std::vector<uint32_t> offsets, cuentas;
+  for (size_t k = 0; k < leidos; ++k) {
+    const Trozo& t = trozos[k];
+    puntos.insert(puntos.end(), t.puntos.begin(), t.puntos.end());
+    offsets.insert(offsets.end(), t.offsets.begin(), t.offsets.end());
+    cuentas.insert(cuentas.end(), t.cuentas.begin(), t.cuentas.end());
   }
-  return {Lectura::bien, l.caja, l.descartadas};
+  destino.agregarpuntos(puntos);
+  const uint32_t descartadas = destino.agregarcarasoffsets(offsets, cuentas);
+  if (fin < trozos.size()) return {Lectura::malformado, std::nullopt};
+  std::optional<Caja> caja;
+  for (const Trozo& t : trozos)
+    if (t.caja) {
+      ensanchar(caja, t.caja->minimo);
+      ensanchar(caja, t.caja->maximo);
+    }
+  return {Lectura::bien, caja, descartadas};
 }
 
 ResultadoLectura leerobj(const std::filesystem::path& ruta, Modelo& destino) {

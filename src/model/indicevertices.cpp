@@ -59,8 +59,8 @@ void IndiceVertices::insertar(const ListaReales& puntos, uint32_t offset) {
   }
 }
 
-void IndiceVertices::insertarnuevos(const ListaReales& puntos, uint32_t desde, uint32_t hasta) {
-  const uint32_t nuevos = (hasta - desde) / 3;
+void IndiceVertices::insertarnuevos(const ListaReales& puntos, std::span<const uint32_t> offsets) {
+  const uint32_t nuevos = static_cast<uint32_t>(offsets.size());
   if ((size_t{usadas_} + nuevos) * 2 > casillas_.size()) crecer(puntos, usadas_ + nuevos);
   const size_t mascara = casillas_.size() - 1;
   std::atomic<uint32_t> usadas{0};
@@ -68,7 +68,7 @@ void IndiceVertices::insertarnuevos(const ListaReales& puntos, uint32_t desde, u
       tbb::blocked_range<uint32_t>(0, nuevos), [&](const tbb::blocked_range<uint32_t>& r) {
         uint32_t puestas = 0;
         for (uint32_t k = r.begin(); k < r.end(); ++k) {
-          const uint32_t offset = desde + 3 * k;
+          const uint32_t offset = offsets[k];
           const float x = puntos[offset], y = puntos[offset + 1], z = puntos[offset + 2];
           if (std::isnan(x) || std::isnan(y) || std::isnan(z)) continue;
           for (size_t i = clave(x, y, z) & mascara;; i = (i + 1) & mascara) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/lista.h"
@@ -19,9 +20,9 @@ class IndiceVertices {
   // Records the vertex at `offset` unless an equal vertex is recorded already (the
   // first one keeps winning) or it has a NaN coordinate.
   void insertar(const ListaReales& puntos, uint32_t offset);
-  // Records the vertices at the offsets desde, desde + 3, … below hasta, none of which
-  // equals another or one recorded already, on several cores at once.
-  void insertarnuevos(const ListaReales& puntos, uint32_t desde, uint32_t hasta);
+  // Records the vertices at these offsets, none of which equals another or one recorded
+  // already, on several cores at once.
+  void insertarnuevos(const ListaReales& puntos, std::span<const uint32_t> offsets);
   // Forgets the vertex at `offset` if it is the one recorded for its coordinates, which
   // `puntos` must still hold.
   void quitar(const ListaReales& puntos, uint32_t offset);

@@ -99,6 +99,12 @@ class Modelo {
   // A face the user made, over stored vertices. Returns false and adds nothing when
   // the face has no usable normal.
   bool agregarcaraoffsets(std::span<const uint32_t> offsets);
+  // The same for many points, and for many faces, the offsets of face i being the cuentas[i]
+  // after those of face i − 1, as one after the other; the cores share the work. Returns
+  // how many faces were left out.
+  void agregarpuntos(std::span<const Punto3> puntos);
+  uint32_t agregarcarasoffsets(std::span<const uint32_t> offsets,
+                               std::span<const uint32_t> cuentas);
 
  private:
   uint32_t guardarpunto(float x, float y, float z);

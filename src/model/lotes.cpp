@@ -1,4 +1,4 @@
-// Adding many pieces of cut faces at once, on every core, as adding them one by one would.
+// Adding many points, faces and pieces at once, on every core, as adding them one by one would.
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
@@ -117,7 +117,9 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
       p[3 * k + 2] = puntos[j].z;
     }
   });
-  indice_.insertarnuevos(puntos_, base, puntos_.cuenta());
+  std::vector<uint32_t> nuevas(vertices);
+  for (uint32_t k = 0; k < vertices; ++k) nuevas[k] = base + 3 * k;
+  indice_.insertarnuevos(puntos_, nuevas);
 
   // Each record takes its vertex count, its normal's offset and its vertices' offsets.
   const uint32_t primeracara = caras_.cuenta(), primeranormal = normales_.cuenta();
@@ -138,6 +140,82 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
     }
   });
   totalcaras_ += m;
+}
+
+void Modelo::agregarpuntos(std::span<const Punto3> puntos) {
+  const uint32_t n = static_cast<uint32_t>(puntos.size());
+  const uint32_t base = puntos_.cuenta();
+  float* p = puntos_.ampliar(3 * n);
+  using Rango = tbb::blocked_range<uint32_t>;
+  // Recorded are those that equal no vertex recorded before, the first of equal ones.
+  std::vector<uint8_t> nuevo(n, 0);
+  tbb::parallel_for(Rango(0, n, 4096), [&](const Rango& r) {
+    for (uint32_t j = r.begin(); j < r.end(); ++j) {
+      const Punto3 q = puntos[j];
+      p[3 * j] = q.x;
+      p[3 * j + 1] = q.y;
+      p[3 * j + 2] = q.z;
+      nuevo[j] = !connan(q) && !buscarpunto(q.x, q.y, q.z);
+    }
+  });
+  uint32_t nuevos = 0;
+  for (uint8_t v : nuevo) nuevos += v;
+  const std::vector<uint32_t> primera = primerasiguales(puntos, nuevo, nuevos);
+  std::vector<uint32_t> recordar;
+  for (uint32_t j = 0; j < n; ++j)
+    if (nuevo[j] && primera[j] == j) recordar.push_back(base + 3 * j);
+  indice_.insertarnuevos(puntos_, recordar);
+}
+
+uint32_t Modelo::agregarcarasoffsets(std::span<const uint32_t> offsets,
+                                     std::span<const uint32_t> cuentas) {
+  const uint32_t m = static_cast<uint32_t>(cuentas.size());
+  std::vector<uint32_t> inicio(m + 1, 0);
+  for (uint32_t i = 0; i < m; ++i) inicio[i + 1] = inicio[i] + cuentas[i];
+  assert(inicio[m] == offsets.size());
+  using Rango = tbb::blocked_range<uint32_t>;
+  std::vector<NormalCara> normales(m);
+  tbb::parallel_for(Rango(0, m, 1024), [&](const Rango& r) {
+    std::vector<Punto3> p;
+    for (uint32_t i = r.begin(); i < r.end(); ++i) {
+      p.clear();
+      for (uint32_t j = inicio[i]; j < inicio[i + 1]; ++j) {
+        assert(offsets[j] % 3 == 0 && offsets[j] + 2 < puntos_.cuenta());
+        p.push_back(punto(offsets[j]));
+      }
+      normales[i] = normaldecara(p);
+    }
+  });
+  // The faces with a usable normal, in order: where their records and normals go.
+  std::vector<uint32_t> registro(m), normal(m);
+  uint32_t items = 0, buenas = 0;
+  for (uint32_t i = 0; i < m; ++i) {
+    if (!normales[i].util) continue;
+    registro[i] = items;
+    normal[i] = buenas++;
+    items += 2 + cuentas[i];
+  }
+  const uint32_t primeracara = caras_.cuenta(), primeranormal = normales_.cuenta();
+  uint32_t* c = caras_.ampliar(items);
+  float* q = normales_.ampliar(3 * buenas);
+  const size_t primerindice = indicecaras_.size();
+  indicecaras_.resize(primerindice + buenas);
+  tbb::parallel_for(Rango(0, m, 1024), [&](const Rango& r) {
+    for (uint32_t i = r.begin(); i < r.end(); ++i) {
+      if (!normales[i].util) continue;
+      uint32_t* d = c + registro[i];
+      indicecaras_[primerindice + normal[i]] = primeracara + registro[i];
+      d[0] = cuentas[i];
+      d[1] = primeranormal + 3 * normal[i];
+      std::copy(offsets.begin() + inicio[i], offsets.begin() + inicio[i + 1], d + 2);
+      const Punto3 u = normales[i].unitaria;
+      q[3 * normal[i]] = u.x;
+      q[3 * normal[i] + 1] = u.y;
+      q[3 * normal[i] + 2] = u.z;
+    }
+  });
+  totalcaras_ += buenas;
+  return m - buenas;
 }
 
 }  // namespace vorlan
