@@ -2,7 +2,6 @@
 #include "files/obj.h"
 
 #include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +13,7 @@
 #include "files/repetidos.h"
 #include "files/usados.h"
 #include "model/caracteres.h"
+#include "model/hilos.h"
 #include "model/numeros.h"
 
 namespace vorlan {
@@ -219,7 +219,7 @@ ResultadoLectura objamodelo(std::string_view texto, Modelo& destino) {
   if (texto.find('\0') != std::string_view::npos) return {Lectura::malformado, std::nullopt};
 
   // Runs of lines read side by side, as the lines come one after the other in each.
-  const size_t hilos = size_t(tbb::this_task_arena::max_concurrency());
+  const size_t hilos = size_t(hilosdisponibles());
   const std::vector<size_t> inicios =
       cortes(texto, std::max<size_t>(1 << 16, texto.size() / (4 * hilos)));
   std::vector<Trozo> trozos(inicios.size() - 1);

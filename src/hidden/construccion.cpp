@@ -18,6 +18,7 @@
 
 #include "hidden/cuerda.h"
 #include "hidden/particion.h"
+#include "model/hilos.h"
 
 namespace vorlan {
 
@@ -349,15 +350,15 @@ NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) const {
       cuentas[antes[i] + k] = static_cast<uint32_t>(talleres_[n.hilo].puntos(n.primera + k).size());
   });
   for (uint32_t k = 0; k < m; ++k) primeros[k + 1] = primeros[k] + cuentas[k];
-  std::vector<Punto3> puntos(primeros.back());
+  const auto puntos = std::make_unique_for_overwrite<Punto3[]>(primeros.back());
   cadanodo([&](size_t i, const NodoNuevo& n) {
     for (uint32_t k = 0; k < n.cuantas; ++k) {
       const std::span<const Punto3> p = talleres_[n.hilo].puntos(n.primera + k);
-      std::copy(p.begin(), p.end(), puntos.begin() + primeros[antes[i] + k]);
+      std::copy(p.begin(), p.end(), puntos.get() + primeros[antes[i] + k]);
     }
   });
   std::vector<uint32_t> numeros;
-  modelo.agregarpiezas(puntos, cuentas, numeros);
+  modelo.agregarpiezas(std::span(puntos.get(), primeros.back()), cuentas, numeros);
 
   // The nodes' faces by their numbers in the model.
   std::vector<std::vector<uint32_t>> numerosde(talleres_.size());
@@ -396,9 +397,12 @@ bool sinceronegativo(const Modelo& modelo) {
 std::optional<NodoArbol*> construirenparalelo(Arbol& arbol, Modelo& modelo,
                                               std::span<const uint32_t> lista, uint32_t limite) {
   if (lista.empty()) return nullptr;
+  // One thread does better by the one-by-one build, which comes to the same.
+  const int hilos = hilosdisponibles();
+  if (hilos == 1) return std::nullopt;
   if (!sinceronegativo(modelo)) return std::nullopt;
   // A thread's number must fit in a piece's number.
-  tbb::task_arena arena(std::min<int>(tbb::this_task_arena::max_concurrency(), maximohilos));
+  tbb::task_arena arena(std::min<int>(hilos, maximohilos));
   return arena.execute([&]() -> std::optional<NodoArbol*> {
     Construccion c(modelo, limite, static_cast<uint32_t>(arena.max_concurrency()));
     if (!c.construir(lista)) return std::nullopt;

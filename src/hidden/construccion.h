@@ -16,7 +16,8 @@ namespace vorlan {
 // which the one-by-one build makes them, so that every number comes out the same. Nothing,
 // and the model as it was, when a cut would take the model past `limite` face records or
 // when that order cannot be promised: a negative zero in a point, which the model shares
-// with a positive one, could make a point read back otherwise than it was worked out.
+// with a positive one, could make a point read back otherwise than it was worked out. Nor
+// with one thread, for which the one-by-one build is the faster.
 std::optional<NodoArbol*> construirenparalelo(Arbol& arbol, Modelo& modelo,
                                               std::span<const uint32_t> lista, uint32_t limite);
 

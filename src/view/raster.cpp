@@ -8,7 +8,8 @@
 #include <iterator>
 
 #include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
+
+#include "model/hilos.h"
 
 namespace vorlan {
 
@@ -260,7 +261,7 @@ void Raster::pintarentrozos(const ListaPoligonos& lista) {
   const std::vector<ListaPoligonos::Poligono>& todos = lista.poligonos;
   const size_t n = todos.size();
   const int alto = tamano_.alto, ancho = tamano_.ancho;
-  const int hilos = tbb::this_task_arena::max_concurrency();
+  const int hilos = hilosdisponibles();
   // Runs of the list worked side by side, in order.
   const size_t trozos = std::min<size_t>(n, 8 * size_t(hilos));
   auto cadatrozo = [&](auto hacer) {
