@@ -75,6 +75,12 @@ class Taller {
   }
   std::span<const Punto3> puntos(uint32_t local) const { return piezas_[local]; }
   uint32_t cuenta() const { return static_cast<uint32_t>(piezas_.size()); }
+  // Frees the pieces' points; their number stays.
+  void soltarpuntos() {
+    bloques_.clear();
+    libre_ = nullptr;
+    quedan_ = 0;
+  }
 
  private:
   static constexpr size_t bloque = 1 << 16;
@@ -115,7 +121,7 @@ class Construccion {
   // False when it gave up.
   bool construir(std::span<const uint32_t> lista);
   // The pieces into the model and the nodes into the tree, in the order of the definition.
-  NodoArbol* numerar(Arbol& arbol, Modelo& modelo) const;
+  NodoArbol* numerar(Arbol& arbol, Modelo& modelo);
 
   const Modelo& modelo() const { return modelo_; }
   std::span<const Punto3> puntos(uint32_t pieza) const {
@@ -314,7 +320,7 @@ bool Construccion::construir(std::span<const uint32_t> lista) {
   return !abandonada();
 }
 
-NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) const {
+NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) {
   // The nodes depth first, front before back, which is the order in which the definition
   // makes them and the pieces; each node after its parent. `antes` counts the pieces of the
   // nodes before each.
@@ -357,6 +363,8 @@ NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) const {
       std::copy(p.begin(), p.end(), puntos.get() + primeros[antes[i] + k]);
     }
   });
+  // The pieces' points are copied: their first storage goes.
+  for (Taller& t : talleres_) t.soltarpuntos();
   std::vector<uint32_t> numeros;
   modelo.agregarpiezas(std::span(puntos.get(), primeros.back()), cuentas, numeros);
 

@@ -78,13 +78,11 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
   assert(inicio[m] == n);
   using Rango = tbb::blocked_range<uint32_t>;
 
-  // What each piece and point tells alone: the normals, and the vertices stored before.
-  std::vector<NormalCara> normales(m);
+  // The vertices stored before that the points are equal to.
   std::vector<uint32_t> offsets(n, ninguno);
   std::vector<uint8_t> nuevo(n, 0);
   tbb::parallel_for(Rango(0, m), [&](const Rango& r) {
     for (uint32_t i = r.begin(); i < r.end(); ++i) {
-      normales[i] = normaldecara(puntos.subspan(inicio[i], cuentas[i]));
       for (uint32_t j = inicio[i]; j < inicio[i + 1]; ++j) {
         const std::optional<uint32_t> o = buscarpunto(puntos[j].x, puntos[j].y, puntos[j].z);
         if (o)
@@ -100,21 +98,20 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
 
   // The first of each group of equal new points becomes a vertex, in the order of the
   // points; the others share it.
-  std::vector<uint32_t> orden(n, ninguno);
+  const uint32_t base = puntos_.cuenta();
   uint32_t vertices = 0;
   for (uint32_t j = 0; j < n; ++j)
-    if (nuevo[j] && primera[j] == j) orden[j] = vertices++;
-  const uint32_t base = puntos_.cuenta();
+    if (nuevo[j] && primera[j] == j) offsets[j] = base + 3 * vertices++;
   float* p = puntos_.ampliar(3 * vertices);
   tbb::parallel_for(Rango(0, n), [&](const Rango& r) {
     for (uint32_t j = r.begin(); j < r.end(); ++j) {
       if (!nuevo[j]) continue;
-      const uint32_t k = orden[primera[j]];
-      offsets[j] = base + 3 * k;
+      offsets[j] = offsets[primera[j]];
       if (primera[j] != j) continue;
-      p[3 * k] = puntos[j].x;
-      p[3 * k + 1] = puntos[j].y;
-      p[3 * k + 2] = puntos[j].z;
+      const uint32_t k = offsets[j] - base;
+      p[k] = puntos[j].x;
+      p[k + 1] = puntos[j].y;
+      p[k + 2] = puntos[j].z;
     }
   });
   std::vector<uint32_t> nuevas(vertices);
@@ -133,7 +130,7 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
       registro[0] = cuentas[i];
       registro[1] = primeranormal + 3 * i;
       std::copy(offsets.begin() + inicio[i], offsets.begin() + inicio[i + 1], registro + 2);
-      const Punto3 u = normales[i].unitaria;
+      const Punto3 u = normaldecara(puntos.subspan(inicio[i], cuentas[i])).unitaria;
       q[3 * i] = u.x;
       q[3 * i + 1] = u.y;
       q[3 * i + 2] = u.z;
