@@ -363,26 +363,6 @@ struct Salida {
 
 }  // namespace
 
-std::optional<Lado> ladocomun(const FuenteCaras& fuente, const Plano& plano, const Cuerda& lista) {
-  if (lista.vacia()) return std::nullopt;
-  const bool cajas = finito(plano);
-  std::optional<Lado> comun;
-  auto mismo = [&](Lado l) {
-    if (!comun) comun = l;
-    return l != Lado::cortada && l == *comun;
-  };
-  auto parte = [&](const Parte& p) {
-    if (p.decision != Decision::cada)
-      return mismo(p.decision == Decision::delante ? Lado::delante : Lado::detras);
-    const HojaCuerda& h = hojade(p.nudo);
-    for (uint32_t i = p.desde; i < h.cuenta; ++i)
-      if (!mismo(ladoenhoja(fuente, plano, cajas, h, i))) return false;
-    return true;
-  };
-  if (!bajar(lista.raiz_, lista.inicio_, plano, cajas, parte)) return std::nullopt;
-  return comun;
-}
-
 namespace {
 
 // The list of a sorting's side, with `vistas` and `antes` as scratch. A list grown too deep

@@ -78,8 +78,6 @@ class Cuerda {
 
  private:
   friend class Reparto;
-  friend std::optional<Lado> ladocomun(const FuenteCaras& fuente, const Plano& plano,
-                                       const Cuerda& lista);
   friend std::optional<Excepciones> examinar(const FuenteCaras& fuente, const Plano& plano,
                                              const Cuerda& lista, uint32_t maximo);
 
@@ -87,12 +85,9 @@ class Cuerda {
   uint32_t inicio_ = 0;  // the root's faces before this one are not in the list
 };
 
-// The side to which every face of the list goes whole, if there is one (none for an empty
-// list). It only reads, so that several lists can be looked at side by side.
-std::optional<Lado> ladocomun(const FuenteCaras& fuente, const Plano& plano, const Cuerda& lista);
-
-// Nothing when a face is cut, or when more than `maximo` faces go to each side. It only
-// reads, so that several lists can be looked at side by side.
+// What sorting the list by the plane comes to when it cuts no face and sends all but at most
+// `maximo` faces to one side: those faces; nothing otherwise. It only reads, so that several
+// lists can be looked at side by side.
 std::optional<Excepciones> examinar(const FuenteCaras& fuente, const Plano& plano,
                                     const Cuerda& lista, uint32_t maximo);
 
