@@ -102,55 +102,22 @@ void Raster::trazar(Pixel a, Pixel b, Recorte r, Color c) {
   r = {std::max(r.x0, 0), std::min(r.x1, tamano_.ancho), std::max(r.y0, 0),
        std::min(r.y1, tamano_.alto)};
   if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
-  // Every pixel of the line is worked out from its step k, with exact integer rounding,
-  // so that only the steps inside the picture, and inside the part painted, are visited.
+  // Every pixel of the line is worked out from its step k, with exact integer rounding:
+  // menor(k) = round(k · corto / largo), carried from step to step by its remainder.
   const long dx = long{b.x} - a.x, dy = long{b.y} - a.y;
   const bool enx = std::labs(dx) >= std::labs(dy);
   const long largo = enx ? std::labs(dx) : std::labs(dy);
   const long corto = enx ? std::labs(dy) : std::labs(dx);
   const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-  // Steps k in [0, largo) whose coordinate inicio + s·k lies in [bajo, alto).
-  long kmin = 0, kmax = largo;
-  auto acotar = [&](long inicio, int s, long bajo, long alto) {
-    if (s > 0) {
-      kmin = std::max(kmin, bajo - inicio);
-      kmax = std::min(kmax, alto - inicio);
-    } else {
-      kmin = std::max(kmin, inicio - alto + 1);
-      kmax = std::min(kmax, inicio - bajo + 1);
-    }
-  };
-  if (enx)
-    acotar(a.x, sx, r.x0, r.x1);
-  else
-    acotar(a.y, sy, r.y0, r.y1);
-  // menor(k) = round(k · corto / largo) grows with k: the steps whose other coordinate is
-  // in range start at the first step at which menor reaches a value (while nothing can
-  // overflow).
-  constexpr long cota = long{1} << 28;
-  const long inicio = enx ? a.y : a.x, bajo = enx ? r.y0 : r.x0, alto = enx ? r.y1 : r.x1;
-  const int s = enx ? sy : sx;
-  if (corto > 0 && largo < cota && std::labs(inicio) < cota && alto < cota) {
-    auto primerpaso = [&](long m) {
-      if (m <= 0) return long{0};
-      return (2 * largo * m - largo + 2 * corto - 1) / (2 * corto);
-    };
-    kmin = std::max(kmin, primerpaso(s > 0 ? bajo - inicio : inicio - alto + 1));
-    kmax = std::min(kmax, primerpaso(s > 0 ? alto - inicio : inicio - bajo + 1));
-  }
-  if (kmin >= kmax) return;
-  long menor = (2 * kmin * corto + largo) / (2 * largo);
-  long resto = 2 * kmin * corto + largo - menor * 2 * largo;
   uint32_t* base = pixeles_.data();
   const long ancho = tamano_.ancho;
   const uint32_t color = rgb(c);
   // A line with both ends in the part stays in it: no pixel needs looking at twice, and the
   // next pixel is a step along the picture's rows or columns.
-  const bool dentro = std::min(a.x, b.x) >= r.x0 && std::max(a.x, b.x) < r.x1 &&
-                      std::min(a.y, b.y) >= r.y0 && std::max(a.y, b.y) < r.y1;
-  if (dentro) {
+  if (std::min(a.x, b.x) >= r.x0 && std::max(a.x, b.x) < r.x1 && std::min(a.y, b.y) >= r.y0 &&
+      std::max(a.y, b.y) < r.y1) {
     const long paso = enx ? sx : sy * ancho, pasomenor = enx ? sy * ancho : sx;
-    long o = long{a.y} * ancho + a.x;
+    long o = long{a.y} * ancho + a.x, resto = largo;
     for (long k = 0; k < largo; ++k) {
       if (modo_ == ModoPluma::copia)
         base[o] = opaco | color;
@@ -165,6 +132,38 @@ void Raster::trazar(Pixel a, Pixel b, Recorte r, Color c) {
     }
     return;
   }
+  // Else only the steps inside the picture, and inside the part painted, are visited: those
+  // k in [0, largo) whose coordinate inicio + s·k lies in [bajo, alto).
+  long kmin = 0, kmax = largo;
+  auto acotar = [&](long inicio, int s, long bajo, long alto) {
+    if (s > 0) {
+      kmin = std::max(kmin, bajo - inicio);
+      kmax = std::min(kmax, alto - inicio);
+    } else {
+      kmin = std::max(kmin, inicio - alto + 1);
+      kmax = std::min(kmax, inicio - bajo + 1);
+    }
+  };
+  if (enx)
+    acotar(a.x, sx, r.x0, r.x1);
+  else
+    acotar(a.y, sy, r.y0, r.y1);
+  // menor grows with k: the steps whose other coordinate is in range start at the first step
+  // at which menor reaches a value (while nothing can overflow).
+  constexpr long cota = long{1} << 28;
+  const long inicio = enx ? a.y : a.x, bajo = enx ? r.y0 : r.x0, alto = enx ? r.y1 : r.x1;
+  const int s = enx ? sy : sx;
+  if (corto > 0 && largo < cota && std::labs(inicio) < cota && alto < cota) {
+    auto primerpaso = [&](long m) {
+      if (m <= 0) return long{0};
+      return (2 * largo * m - largo + 2 * corto - 1) / (2 * corto);
+    };
+    kmin = std::max(kmin, primerpaso(s > 0 ? bajo - inicio : inicio - alto + 1));
+    kmax = std::min(kmax, primerpaso(s > 0 ? alto - inicio : inicio - bajo + 1));
+  }
+  if (kmin >= kmax) return;
+  long menor = (2 * kmin * corto + largo) / (2 * largo);
+  long resto = 2 * kmin * corto + largo - menor * 2 * largo;
   for (long k = kmin; k < kmax; ++k) {
     const long px = enx ? a.x + sx * k : a.x + sx * menor;
     const long py = enx ? a.y + sy * menor : a.y + sy * k;
