@@ -75,6 +75,7 @@ class Taller {
   }
   std::span<const Punto3> puntos(uint32_t local) const { return piezas_[local]; }
   uint32_t cuenta() const { return static_cast<uint32_t>(piezas_.size()); }
+  size_t nodos() const { return nodos_.size(); }
   // Frees the pieces' points; their number stays.
   void soltarpuntos() {
     bloques_.clear();
@@ -329,8 +330,12 @@ NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) {
     uint32_t padre;  // in `vistos`; the root's is its own
     bool delante;
   };
+  size_t total = 0;
+  for (const Taller& t : talleres_) total += t.nodos();
   std::vector<Visto> vistos;
+  vistos.reserve(total);
   std::vector<uint32_t> antes{0};
+  antes.reserve(total + 1);
   std::vector<Visto> pila{{raiz_, 0, false}};
   while (!pila.empty()) {
     const Visto v = pila.back();
