@@ -63,7 +63,9 @@ constexpr std::array<size_t, 6> orden{1, 2, 3, 4, 0, 5};
 }  // namespace
 
 void construircubo(CuboVistas& cubo, const Modelo& modelo, const Arbol& arbol) {
-  const auto [lo, hi] = limitescubo(cubo.cajamin, cubo.cajamax);
+  // Named points, not a structured binding: the lambda below captures them.
+  const Caja limites = limitescubo(cubo.cajamin, cubo.cajamax);
+  const Punto3 lo = limites.minimo, hi = limites.maximo;
   auto& c = cubo.cubovistas;
   // Each point flattened onto each face, side by side.
   const uint32_t n = modelo.puntos().cuenta() / 3;
