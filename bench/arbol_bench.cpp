@@ -1,6 +1,8 @@
 // The BSP tree: building it over closed and random meshes, and painting a shaded frame.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "hidden/sombreado.h"
 #include "mallas.h"
 #include "view/raster.h"
@@ -8,24 +10,35 @@
 namespace vorlan {
 namespace {
 
-// rehacerarbol alone on a fresh model each time. Counters: the pieces it cut, the tree's
-// nodes and depth. What it takes in memory is measured by vorlan-bench-memoria.
-void BM_Arbol(benchmark::State& estado, banco::Generador generador) {
-  const banco::Malla malla = generador(static_cast<uint32_t>(estado.range(0)));
-  MedidasArbol medidas;
-  uint32_t piezas = 0;
+// rehacerarbol alone, timed, on a fresh model of `malla` each time, against a budget of
+// face records if one is given; `despues` looks at the model, the tree and the result of
+// each build, untimed.
+template <class Despues>
+void construircadavez(benchmark::State& estado, const banco::Malla& malla,
+                      std::optional<uint32_t> presupuesto, Despues despues) {
   for (auto _ : estado) {
     estado.PauseTiming();
     Modelo m;
     banco::cargar(m, malla);
     Arbol arbol;
     estado.ResumeTiming();
-    rehacerarbol(arbol, m, m.indicecaras());
+    const bool hecho = rehacerarbol(arbol, m, m.indicecaras(), presupuesto);
     estado.PauseTiming();
-    medidas = medirarbol(arbol);
-    piezas = m.totalcaras() - m.numcaras();
+    despues(m, arbol, hecho);
     estado.ResumeTiming();
   }
+}
+
+// Counters: the pieces it cut, the tree's nodes and depth. What it takes in memory is
+// measured by vorlan-bench-memoria.
+void BM_Arbol(benchmark::State& estado, banco::Generador generador) {
+  const banco::Malla malla = generador(static_cast<uint32_t>(estado.range(0)));
+  MedidasArbol medidas;
+  uint32_t piezas = 0;
+  construircadavez(estado, malla, std::nullopt, [&](const Modelo& m, const Arbol& arbol, bool) {
+    medidas = medirarbol(arbol);
+    piezas = m.totalcaras() - m.numcaras();
+  });
   estado.counters["caras"] = double(malla.triangulos.size());
   estado.counters["piezas"] = piezas;
   estado.counters["nodos"] = medidas.nodos;
@@ -57,18 +70,11 @@ BENCHMARK_CAPTURE(BM_Arbol, triangulosalazar, banco::azarde)
 void BM_ArbolRechazado(benchmark::State& estado) {
   const banco::Malla malla = banco::triangulosalazar(static_cast<uint32_t>(estado.range(0)));
   uint32_t registros = 0;
-  for (auto _ : estado) {
-    estado.PauseTiming();
-    Modelo m;
-    banco::cargar(m, malla);
-    Arbol arbol;
-    estado.ResumeTiming();
-    const bool hecho = rehacerarbol(arbol, m, m.indicecaras(), maximoregistrosabrir);
-    estado.PauseTiming();
-    if (hecho) estado.SkipWithError("the model was not refused");
-    registros = m.totalcaras();
-    estado.ResumeTiming();
-  }
+  construircadavez(estado, malla, maximoregistrosabrir,
+                   [&](const Modelo& m, const Arbol&, bool hecho) {
+                     if (hecho) estado.SkipWithError("the model was not refused");
+                     registros = m.totalcaras();
+                   });
   estado.counters["registros"] = registros;
 }
 BENCHMARK(BM_ArbolRechazado)->Arg(3'200)->Unit(benchmark::kMillisecond)->Iterations(1);
