@@ -70,6 +70,17 @@ void insertarpordefinicion(Arbol& a, Modelo& m, NodoArbol* n, const std::vector<
   }
 }
 
+// The face of points drawn in a plane of constant z, turned into the axis plane `eje`
+// (0 keeps z, 1 and 2 rotate the axes) and reversed when asked.
+void agregarenplano(Modelo& m, Puntos p, int eje, bool invertir) {
+  for (Punto3& q : p) {
+    if (eje == 1) q = {q.z, q.x, q.y};
+    if (eje == 2) q = {q.y, q.z, q.x};
+  }
+  if (invertir) std::reverse(p.begin(), p.end());
+  agregarcara(m, p);
+}
+
 // Squares on a lattice of whole units, in the three axis planes, facing either way: many
 // faces share planes, touch planes at a vertex or an edge, or lie within the band.
 void reticula(Modelo& m, unsigned semilla, int caras) {
@@ -83,12 +94,7 @@ void reticula(Modelo& m, unsigned semilla, int caras) {
     for (auto [u, v] : {std::pair{0.f, 0.f}, {l, 0.f}, {l, l}, {0.f, l}})
       p.push_back({a + u, b + v, c});
     const int e = eje(azar);
-    for (Punto3& q : p) {
-      if (e == 1) q = {q.z, q.x, q.y};
-      if (e == 2) q = {q.y, q.z, q.x};
-    }
-    if (signo(azar)) std::reverse(p.begin(), p.end());
-    agregarcara(m, p);
+    agregarenplano(m, p, e, signo(azar) != 0);
   }
 }
 
@@ -119,12 +125,7 @@ void peines(Modelo& m, unsigned semilla, int caras) {
         p.push_back({a + float(u), b + float(v), c});
     p.push_back({a + float(2 * n), b, c});
     const int e = eje(azar);
-    for (Punto3& q : p) {
-      if (e == 1) q = {q.z, q.x, q.y};
-      if (e == 2) q = {q.y, q.z, q.x};
-    }
-    if (signo(azar)) std::reverse(p.begin(), p.end());
-    agregarcara(m, p);
+    agregarenplano(m, p, e, signo(azar) != 0);
   }
 }
 
