@@ -39,7 +39,7 @@ void BM_FotogramaLigado(benchmark::State& estado) {
   Nucleo nucleo(ventana);
   preparar(nucleo, uint32_t(estado.range(0)));
   Escena& e = nucleo.escena;
-  nucleo.ChBligarClick(estado.range(1) != 0);
+  nucleo.despachar(orden("ligar", {estado.range(1) != 0}));
   for (auto _ : estado) {
     rotary(e.vista.matrizvista, 0.01f);
     traslacion(e.vista);

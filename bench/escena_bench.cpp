@@ -10,11 +10,13 @@
 #include "hidden/sombreado.h"
 #include "mallas.h"
 #include "qt/ventanaimagen.h"
+#include "support/mandar.h"
 
 namespace vorlan {
 namespace {
 
 namespace fs = std::filesystem;
+using prueba::mandar;
 
 // The torus of `caras` triangles as an OBJ file, written once per size.
 fs::path archivotoro(uint32_t caras) {
@@ -30,7 +32,8 @@ void BM_Abrir(benchmark::State& estado) {
   for (auto _ : estado) {
     VentanaImagen ventana({640, 480});
     Nucleo nucleo(ventana);
-    if (!nucleo.AbrirArchivo(ruta)) estado.SkipWithError("the torus did not open");
+    if (!mandar(nucleo, "abrir " + ruta.string()).hizo())
+      estado.SkipWithError("the torus did not open");
   }
   estado.SetItemsProcessed(estado.iterations() * estado.range(0));
   fs::remove(ruta);
@@ -42,7 +45,8 @@ void fotograma(benchmark::State& estado, Tamano tamano) {
   const fs::path ruta = archivotoro(uint32_t(estado.range(0)));
   VentanaImagen ventana(tamano);
   Nucleo nucleo(ventana);
-  if (!nucleo.AbrirArchivo(ruta)) estado.SkipWithError("the torus did not open");
+  if (!mandar(nucleo, "abrir " + ruta.string()).hizo())
+    estado.SkipWithError("the torus did not open");
   fs::remove(ruta);
   Escena& e = nucleo.escena;
   e.sombrear = true;
@@ -79,16 +83,36 @@ void BM_Rueda(benchmark::State& estado) {
   const fs::path ruta = archivotoro(uint32_t(estado.range(0)));
   VentanaImagen ventana({640, 480});
   Nucleo nucleo(ventana);
-  if (!nucleo.AbrirArchivo(ruta)) estado.SkipWithError("the torus did not open");
+  if (!mandar(nucleo, "abrir " + ruta.string()).hizo())
+    estado.SkipWithError("the torus did not open");
   fs::remove(ruta);
   nucleo.escena.sombrear = true;
   int muesca = 1;
   for (auto _ : estado) {
-    nucleo.Image1MouseWheel(muesca, 400, 200);
+    nucleo.despachar(orden("rueda", {muesca, 80, -40}));
     muesca = -muesca;
   }
 }
 BENCHMARK(BM_Rueda)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A script of `caras` typed triangles in a row, read and run as `vorlan-cli guion` runs it,
+// picture included: the time a face stays the same whatever the script's length.
+void BM_Guion(benchmark::State& estado) {
+  std::string texto;
+  for (int64_t i = 0; i < estado.range(0); ++i) {
+    const std::string x = std::to_string(i), x1 = std::to_string(i + 1);
+    texto += "cara " + x + ",0,0 " + x1 + ",0,0 " + x + ",1,0\n";
+  }
+  for (auto _ : estado) {
+    VentanaImagen ventana({640, 480});
+    Nucleo nucleo(ventana);
+    const auto leido = leerguion(texto);
+    if (ejecutarguion(nucleo, std::get<std::vector<LineaGuion>>(leido)))
+      estado.SkipWithError("the script stopped");
+  }
+  estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+BENCHMARK(BM_Guion)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorlan

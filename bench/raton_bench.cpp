@@ -14,11 +14,7 @@ namespace {
 
 class EntornoNulo : public EntornoRaton {
  public:
-  void transformar() override {}
-  void dibujar2() override {}
-  void ponerpunto(Modo, Punto3) override {}
   void textoestado(std::string_view texto) override { benchmark::DoNotOptimize(texto.data()); }
-  std::string textoaltura() override { return "40"; }
 };
 
 // A random cloud in a cube of side 200 under a turned view; the cursor at the centre of

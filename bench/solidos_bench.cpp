@@ -28,7 +28,7 @@ void BM_Cilindro(benchmark::State& estado) {
     rehacerarbol(e.arbol, e.modelo, e.modelo.indicecaras());
     const uint32_t antes = e.modelo.totalcaras();
     estado.ResumeTiming();
-    if (!nucleo->CilindroAceptar({"100", "0", "0", "70", "80"}))
+    if (!nucleo->despachar(orden("cilindro", {Punto3{100, 0, 0}, 70.0f, 80.0f})).hizo())
       estado.SkipWithError("the cylinder was refused");
     registros = e.modelo.totalcaras() - antes;
   }

@@ -25,27 +25,33 @@ bool coherente(const Modelo& m) {
   return m.numcaras() <= m.totalcaras() && m.normales().cuenta() == 3 * m.totalcaras();
 }
 
+// Commands that name a file would read or write the machine's files.
+bool tocaarchivo(const LineaGuion& l) {
+  const auto& p = l.orden.comando->parametros;
+  return std::any_of(p.begin(), p.end(),
+                     [](const Parametro& q) { return q.tipo == Tipo::archivo; });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   auto leido = leerguion({reinterpret_cast<const char*>(datos), largo});
   if (std::holds_alternative<FalloGuion>(leido)) return 0;
-  std::vector<Orden>& ordenes = std::get<std::vector<Orden>>(leido);
-  for (const Orden& o : ordenes) COMPROBAR(!o.nombre.empty() && o.linea > 0);
-  std::erase_if(ordenes,
-                [](const Orden& o) { return o.nombre == "abrir" || o.nombre == "guardar"; });
+  std::vector<LineaGuion>& ordenes = std::get<std::vector<LineaGuion>>(leido);
+  for (const LineaGuion& l : ordenes) COMPROBAR(l.orden.comando && l.linea > 0);
+  std::erase_if(ordenes, tocaarchivo);
   VentanaSinPantalla ventana({64, 48});
   Nucleo nucleo(ventana);
-  ejecutarguion(nucleo, ventana.grabados, ordenes);
+  ejecutarguion(nucleo, ordenes);
   const Modelo& m = nucleo.escena.modelo;
   COMPROBAR(coherente(m));
   // New clears the history: only a script without it undoes back to an empty model.
   if (std::none_of(ordenes.begin(), ordenes.end(),
-                   [](const Orden& o) { return o.nombre == "nuevo"; })) {
-    while (nucleo.hayquedeshacer()) nucleo.Deshacer1Click();
+                   [](const LineaGuion& l) { return l.orden.comando->nombre == "nuevo"; })) {
+    while (nucleo.hayquedeshacer()) nucleo.despachar(orden("deshacer"));
     COMPROBAR(m.puntos().cuenta() == 0 && m.totalcaras() == 0 && m.lineas().cuenta() == 0);
     COMPROBAR(nucleo.escena.arbol.raiz() == nullptr);
-    while (nucleo.hayquerehacer()) nucleo.Rehacer1Click();
+    while (nucleo.hayquerehacer()) nucleo.despachar(orden("rehacer"));
     COMPROBAR(coherente(m));
   }
   return 0;

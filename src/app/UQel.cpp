@@ -36,6 +36,8 @@
 #include "app/Uvistas.h"
 #include "app/iconos.h"
 #include "app/letra.h"
+#include "escena/lector.h"
+#include "escena/recuperacion.h"
 #include "qt/lienzoqimage.h"
 
 namespace vorlan {
@@ -257,6 +259,7 @@ void TForm1::crearmenus() {
   item(archivo, Guardar1, "Guardar1", "&Guardar");
   item(archivo, GuardarComo1, "GuardarComo1", "G&uardar como");
   item(archivo, Exportarimagen1, "Exportarimagen1", "Exportar imagen…");
+  item(archivo, Guardarguion1, "Guardarguion1", "Guardar gu&ion…");
   item(archivo, Salir1, "Salir1", "&Salir");
   QMenu* edicion = menuBar()->addMenu("&Edición");
   edicion->setObjectName("Edicion1");
@@ -279,16 +282,16 @@ void TForm1::crearmenuver() {
   QMenu* ver = menuBar()->addMenu("&Ver");
   ver->setObjectName("Ver1");
   auto item = [&](QAction*& a, const char* nombre, const QString& texto, QKeySequence atajo,
-                  void (Nucleo::*orden)()) {
+                  const char* mandato) {
     a = ver->addAction(texto);
     a->setObjectName(nombre);
     a->setShortcut(atajo);
-    connect(a, &QAction::triggered, this, [this, orden] { ejecutar([&] { (nucleo_.*orden)(); }); });
+    connect(a, &QAction::triggered, this, [this, mandato] { despachar(orden(mandato)); });
   };
-  item(Acercar1, "Acercar1", "&Acercar", Qt::CTRL | Qt::Key_Plus, &Nucleo::Acercar1Click);
-  item(Alejar1, "Alejar1", "A&lejar", Qt::CTRL | Qt::Key_Minus, &Nucleo::Alejar1Click);
-  item(Tamanoreal1, "Tamanoreal1", "&Tamaño real", Qt::CTRL | Qt::Key_0, &Nucleo::Tamanoreal1Click);
-  item(Encuadrar1, "Encuadrar1", "&Encuadrar", Qt::CTRL | Qt::Key_E, &Nucleo::Encuadrar1Click);
+  item(Acercar1, "Acercar1", "&Acercar", Qt::CTRL | Qt::Key_Plus, "acercar");
+  item(Alejar1, "Alejar1", "A&lejar", Qt::CTRL | Qt::Key_Minus, "alejar");
+  item(Tamanoreal1, "Tamanoreal1", "&Tamaño real", Qt::CTRL | Qt::Key_0, "tamano-real");
+  item(Encuadrar1, "Encuadrar1", "&Encuadrar", Qt::CTRL | Qt::Key_E, "encuadrar");
 }
 
 bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
@@ -310,47 +313,45 @@ void TForm1::ordentabulacion() {
 }
 
 void TForm1::conectar() {
-  auto al = [this](auto* emisor, auto senal, void (TForm1::*manejador)()) {
-    connect(emisor, senal, this, [this, manejador] { ejecutar([&] { (this->*manejador)(); }); });
+  auto al = [this](auto* emisor, auto senal, auto manejador) {
+    connect(emisor, senal, this, [this, manejador] { ejecutar(manejador); });
   };
-  al(Botonlinea, &QPushButton::clicked, &TForm1::BotonlineaClick);
-  al(TBcopiar, &QAction::triggered, &TForm1::TBcopiarClick);
-  al(Salir1, &QAction::triggered, &TForm1::Salir1Click);
-  al(Botoncara, &QPushButton::clicked, &TForm1::BotoncaraClick);
-  al(Editcara, &QLineEdit::returnPressed, &TForm1::EditcaraKeyPress);
-  connect(Abrir1, &QAction::triggered, this, [this] { ejecutar([&] { nucleo_.Abrir1Click(); }); });
-  connect(Guardar1, &QAction::triggered, this,
-          [this] { ejecutar([&] { nucleo_.Guardar1Click(false); }); });
-  connect(Exportarimagen1, &QAction::triggered, this,
-          [this] { ejecutar([&] { nucleo_.ExportarimagenClick(); }); });
-  connect(Deshacer1, &QAction::triggered, this,
-          [this] { ejecutar([&] { nucleo_.Deshacer1Click(); }); });
-  connect(Rehacer1, &QAction::triggered, this,
-          [this] { ejecutar([&] { nucleo_.Rehacer1Click(); }); });
-  connect(GuardarComo1, &QAction::triggered, this,
-          [this] { ejecutar([&] { nucleo_.Guardar1Click(true); }); });
+  auto mandar = [this](auto* emisor, auto senal, const char* mandato) {
+    connect(emisor, senal, this, [this, mandato] { despachar(orden(mandato)); });
+  };
+  al(Botonlinea, &QPushButton::clicked, [this] { BotonlineaClick(); });
+  mandar(TBcopiar, &QAction::triggered, "copiar-imagen");
+  al(Salir1, &QAction::triggered, [this] { Salir1Click(); });
+  al(Botoncara, &QPushButton::clicked, [this] { BotoncaraClick(); });
+  al(Editcara, &QLineEdit::returnPressed, [this] { EditcaraKeyPress(); });
+  al(Nuevo1, &QAction::triggered, [this] { nucleo_.NuevoClick(); });
+  al(Abrir1, &QAction::triggered, [this] { nucleo_.Abrir1Click(); });
+  al(Guardar1, &QAction::triggered, [this] { nucleo_.Guardar1Click(false); });
+  al(GuardarComo1, &QAction::triggered, [this] { nucleo_.Guardar1Click(true); });
+  al(Exportarimagen1, &QAction::triggered, [this] { nucleo_.ExportarimagenClick(); });
+  al(Guardarguion1, &QAction::triggered, [this] { nucleo_.Guardarguion1Click(); });
+  mandar(Deshacer1, &QAction::triggered, "deshacer");
+  mandar(Rehacer1, &QAction::triggered, "rehacer");
 
   auto herramienta = [this](QAction* a, Modo modo) {
-    connect(a, &QAction::triggered, this, [this, modo] { nucleo_.elegirmodo(modo); });
+    connect(a, &QAction::triggered, this,
+            [this, modo] { ejecutar([&] { nucleo_.elegirmodo(modo); }); });
   };
   herramienta(TBrotarxy, Modo::rotarlibre);
   herramienta(TBrotarz, Modo::rotarplana);
   herramienta(TBdibujar, Modo::dibujar);
   herramienta(TBextruir, Modo::extruir);
   connect(TBsombra, &QAction::triggered, this,
-          [this](bool pulsado) { ejecutar([&] { nucleo_.TBsombraClick(pulsado); }); });
-  connect(Nuevo1, &QAction::triggered, this, [this] { ejecutar([&] { nucleo_.NuevoClick(); }); });
+          [this](bool pulsado) { despachar(orden("sombrear", {pulsado})); });
   connect(Botonvision, &QPushButton::clicked, this, [this] {
-    ejecutar([&] {
-      nucleo_.BotonvisionClick({Editvisx->text().toStdString(), Editvisy->text().toStdString(),
-                                Editvisz->text().toStdString()});
-    });
+    despachar(ordenvector({Editvisx->text().toStdString(), Editvisy->text().toStdString(),
+                           Editvisz->text().toStdString()},
+                          nucleo_.escena.separador));
   });
   connect(Botoncentro, &QPushButton::clicked, this, [this] {
-    ejecutar([&] {
-      nucleo_.BotoncentroClick(
-          {Edit8->text().toStdString(), Edit9->text().toStdString(), Edit10->text().toStdString()});
-    });
+    despachar(ordencentro(
+        {Edit8->text().toStdString(), Edit9->text().toStdString(), Edit10->text().toStdString()},
+        nucleo_.escena.separador));
   });
   connect(Vistas1, &QAction::triggered, this, [this] { ejecutar([&] { Formvistas->exec(); }); });
   connect(acerca1, &QAction::triggered, this, [this] { FormAcerca->exec(); });
@@ -360,10 +361,9 @@ void TForm1::conectar() {
   connect(TBcono, &QAction::triggered, this, [this] { Formcono->show(); });
 
   // The section view.
-  connect(Botoncortar, &QPushButton::clicked, this,
-          [this] { ejecutar([&] { nucleo_.BotoncortarClick(); }); });
+  mandar(Botoncortar, &QPushButton::clicked, "cortar");
   connect(ChBligar, &QCheckBox::toggled, this,
-          [this](bool marcado) { nucleo_.ChBligarClick(marcado); });
+          [this](bool marcado) { despachar(orden("ligar", {marcado})); });
 }
 
 void TForm1::conectarraton() {
@@ -386,7 +386,7 @@ void TForm1::conectarraton() {
     ejecutar([&] {
       if (arrastre_ && p != *arrastre_) {
         const QPoint paso = p - *std::exchange(arrastre_, p);
-        nucleo_.desplazar(paso.x(), paso.y());
+        nucleo_.atender(orden("desplazar", {paso.x(), paso.y()}));
       }
       // The tools still see every move, so that a drag after the pan starts where it is.
       nucleo_.Image1MouseMove(p.x(), p.y());
@@ -394,15 +394,26 @@ void TForm1::conectarraton() {
   };
   Image1->alsoltar = [this, boton](Qt::MouseButton b, QPoint p) {
     if (b == Qt::MiddleButton) arrastre_.reset();
-    if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseUp(*cual, p.x(), p.y()); });
+    if (auto cual = boton(b))
+      ejecutar([&] {
+        nucleo_.Image1MouseUp(*cual, p.x(), p.y(),
+                              leerreal(Edit8->text().toStdString(), nucleo_.escena.separador));
+      });
   };
+  // The pixel under the cursor goes out counted from the middle of the view.
   Image1->alrodar = [this](int angulo, QPoint p) {
     constexpr int muesca = 120;
     rueda_ += angulo;
     const int muescas = rueda_ / muesca;
     rueda_ -= muescas * muesca;
-    if (muescas != 0) ejecutar([&] { nucleo_.Image1MouseWheel(muescas, p.x(), p.y()); });
+    if (muescas != 0)
+      despachar(
+          orden("rueda", {muescas, p.x() - Image1->width() / 2, p.y() - Image1->height() / 2}));
   };
+}
+
+void TForm1::despachar(const Resultado<Orden>& leido) {
+  ejecutar([&] { nucleo_.atender(leido); });
 }
 
 void TForm1::ejecutar(const std::function<void()>& comando) {
@@ -450,10 +461,10 @@ void TForm1::EditcaraKeyPress() {
 void TForm1::BotonlineaClick() {
   std::array<std::string, 6> textos;
   for (size_t i = 0; i < 6; ++i) textos[i] = Edits[i]->text().toStdString();
-  nucleo_.BotonlineaClick(textos);
+  nucleo_.atender(ordenlinea(textos, nucleo_.escena.separador));
 }
 
-void TForm1::TBcopiarClick() {
+void TForm1::copiarmapa() {
   // A copy: the clipboard keeps the picture after mapa is painted again.
   QApplication::clipboard()->setImage(comoqimage(mapa_).copy());
 }
@@ -466,13 +477,19 @@ void TForm1::abrirarchivo(const QString& nombre) {
   ejecutar([&] { nucleo_.Abrirdesdefuera(nombre.toStdString()); });
 }
 
+void TForm1::iniciardiario(const std::filesystem::path& carpeta) {
+  diario_ = Diario::crear(carpeta);
+  nucleo_.fijardiario(diario_.get());
+  ejecutar([&] { recuperartrabajo(nucleo_, *dialogos_, carpeta); });
+}
+
+// A clean exit leaves no journal behind.
 void TForm1::closeEvent(QCloseEvent* e) {
   bool cierra = false;
   ejecutar([&] { cierra = nucleo_.soltarcambios(); });
-  if (cierra)
-    e->accept();
-  else
-    e->ignore();
+  if (!cierra) return e->ignore();
+  if (diario_) diario_->borrar();
+  e->accept();
 }
 
 namespace {
@@ -528,10 +545,6 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 
 void TForm1::textoestado(std::string_view texto) {
   paneles[0]->setText(qtexto(texto));
-}
-
-std::string TForm1::textoaltura() {
-  return Edit8->text().toStdString();
 }
 
 void TForm1::mostrarcaja(const std::array<std::string, 6>& textos) {

@@ -3,12 +3,15 @@
 
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/dialogosqt.h"
 #include "app/imagen.h"
+#include "escena/diario.h"
 #include "escena/nucleo.h"
 #include "qt/lienzoqimage.h"
 
@@ -49,9 +52,14 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   // Runs a command: an error that escapes it goes to the standard error display and the
   // program goes on; lack of memory closes the window. The main view is then refreshed.
   void ejecutar(const std::function<void()>& comando);
+  // An order read from the window's texts, or its refusal, as ejecutar runs a command.
+  void despachar(const Resultado<Orden>& leido);
 
   // `vorlan FILE`: the file opened at start as "Abrir" would open it.
   void abrirarchivo(const QString& nombre);
+  // Start-up: this window's journal, in `carpeta`, and the work of windows that ended
+  // without saving offered back.
+  void iniciardiario(const std::filesystem::path& carpeta);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -69,13 +77,13 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   Imagenes& imagenes() override { return *this; }
   Dialogos& dialogos() override { return *dialogos_; }
   void textoestado(std::string_view texto) override;
-  std::string textoaltura() override;
   void mostrarcaja(const std::array<std::string, 6>& textos) override;
   void ponerpunto(Modo modo, Punto3 p) override;
   // Imagenes
   Tamano tamanoimagen1() const override;
   Lienzo& mapa() override { return mapa_; }
   std::string pngmapa() override { return pngde(mapa_); }
+  void copiarmapa() override;
   void mostrarmapa() override;
   Lienzo& imagen1() override;
   Lienzo& imagen2() override;
@@ -93,7 +101,6 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
 
   // Handlers of the controls.
   void BotonlineaClick();
-  void TBcopiarClick();
   void Salir1Click();
   void BotoncaraClick();
   // Enter in Editcara: the text is taken and the box emptied.
@@ -110,6 +117,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   Dialogos* dialogos_ = &dialogosqt_;
   Nucleo nucleo_;
   Raster mapa_;
+  std::unique_ptr<Diario> diario_;  // none: the window keeps no journal
 
  public:
   // Controls, by their names in the window's layout.
@@ -131,8 +139,9 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   QStatusBar* StatusBar1 = nullptr;
   std::array<QLabel*, 2> paneles{};
   QAction *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar1 = nullptr, *GuardarComo1 = nullptr,
-          *Exportarimagen1 = nullptr, *Salir1 = nullptr, *Deshacer1 = nullptr, *Rehacer1 = nullptr,
-          *Vistas1 = nullptr, *Planodibujo1 = nullptr, *PlanodeCorte1 = nullptr, *acerca1 = nullptr;
+          *Exportarimagen1 = nullptr, *Guardarguion1 = nullptr, *Salir1 = nullptr,
+          *Deshacer1 = nullptr, *Rehacer1 = nullptr, *Vistas1 = nullptr, *Planodibujo1 = nullptr,
+          *PlanodeCorte1 = nullptr, *acerca1 = nullptr;
   QAction *Acercar1 = nullptr, *Alejar1 = nullptr, *Tamanoreal1 = nullptr, *Encuadrar1 = nullptr;
 
   TFormvistas* Formvistas = nullptr;

@@ -6,7 +6,6 @@ namespace vorlan {
 TFormcilindro::TFormcilindro(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
                              Ejecutor ejecutar)
     : DialogoSolido(padre, nucleo, Modo::cilindro, "Formcilindro", "Cilindro", std::move(reflejar),
-                    std::move(ejecutar),
-                    [&nucleo](const auto& textos) { return nucleo.CilindroAceptar(textos); }) {}
+                    std::move(ejecutar), "cilindro") {}
 
 }  // namespace vorlan

@@ -6,7 +6,6 @@ namespace vorlan {
 TFormcono::TFormcono(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
                      Ejecutor ejecutar)
     : DialogoSolido(padre, nucleo, Modo::cono, "Formcono", "Cono", std::move(reflejar),
-                    std::move(ejecutar),
-                    [&nucleo](const auto& textos) { return nucleo.ConoAceptar(textos); }) {}
+                    std::move(ejecutar), "cono") {}
 
 }  // namespace vorlan

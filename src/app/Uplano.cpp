@@ -1,6 +1,8 @@
 // The window Formplano: the origin and the points on the positive X and Y directions.
 #include "app/Uplano.h"
 
+#include "escena/lector.h"
+
 namespace vorlan {
 
 TFormplano::TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
@@ -16,7 +18,7 @@ TFormplano::TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> ref
            preguntasplano}) {}
 
 bool TFormplano::aceptar(const std::array<std::string, 9>& textos) {
-  return nucleo_.PlanoAceptar(textos);
+  return nucleo_.atender(ordentrespuntos("plano", textos, nucleo_.escena.separador)).hizo();
 }
 
 }  // namespace vorlan

@@ -1,6 +1,8 @@
 // The window Formplanocorte: three points of the cutting plane, in view coordinates.
 #include "app/Uplanocorte.h"
 
+#include "escena/lector.h"
+
 namespace vorlan {
 
 TFormplanocorte::TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
@@ -16,7 +18,7 @@ TFormplanocorte::TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<v
                      preguntascorte}) {}
 
 bool TFormplanocorte::aceptar(const std::array<std::string, 9>& textos) {
-  return nucleo_.CorteAceptar(textos);
+  return nucleo_.atender(ordentrespuntos("corte", textos, nucleo_.escena.separador)).hizo();
 }
 
 }  // namespace vorlan

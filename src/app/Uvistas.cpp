@@ -37,7 +37,7 @@ void TFormvistas::showEvent(QShowEvent* e) {
 }
 
 void TFormvistas::BotonaceptarClick() {
-  nucleo_.VistasAceptar(CheckBoxvistas->isChecked());
+  nucleo_.atender(orden("cubo", {CheckBoxvistas->isChecked()}));
   accept();
 }
 

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "escena/lector.h"
+
 namespace vorlan {
 
 namespace {
@@ -28,10 +30,10 @@ QString qtexto(const std::string& s) {
 
 DialogoSolido::DialogoSolido(QWidget* padre, Nucleo& nucleo, Modo modo, const QString& nombre,
                              const QString& titulo, std::function<void()> reflejar,
-                             Ejecutor ejecutar, Aceptar aceptar)
+                             Ejecutor ejecutar, std::string_view mandato)
     : VentanaHerramienta(padre, nucleo, modo, std::move(reflejar)),
       ejecutar_(std::move(ejecutar)),
-      aceptar_(std::move(aceptar)) {
+      mandato_(mandato) {
   prepararventana(*this, nombre, titulo, 400, 118, true);
   crearcontroles();
   connect(ChBcentro, &QCheckBox::toggled, this, [this](bool marcado) { activarcentro(!marcado); });
@@ -83,7 +85,9 @@ void DialogoSolido::BotonaceptarClick() {
       Textzorigen->text().toStdString(), Textradio->text().toStdString(),
       Textaltura->text().toStdString()};
   bool cerrar = false;
-  ejecutar_([&] { cerrar = aceptar_(textos); });
+  ejecutar_([&] {
+    cerrar = nucleo_.atender(ordensolido(mandato_, textos, nucleo_.escena.separador)).hizo();
+  });
   if (cerrar) accept();
 }
 

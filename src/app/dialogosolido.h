@@ -15,16 +15,14 @@ class QPushButton;
 namespace vorlan {
 
 // A tool dialog that asks for the centre of a solid's base (typed, or picked on the main
-// view), a height and a radius, and hands them to the core's Aceptar.
+// view), a height and a radius; "Aceptar" reads them into the order `mandato` ("cilindro",
+// "cono") and the dialog closes when that is done.
 class DialogoSolido : public VentanaHerramienta {
   Q_OBJECT
  public:
-  // The core's Aceptar for this solid, given the five texts: true when the dialog closes.
-  using Aceptar = std::function<bool(const std::array<std::string, 5>&)>;
-
   DialogoSolido(QWidget* padre, Nucleo& nucleo, Modo modo, const QString& nombre,
                 const QString& titulo, std::function<void()> reflejar, Ejecutor ejecutar,
-                Aceptar aceptar);
+                std::string_view mandato);
 
   // A point picked on the main view goes into the centre fields, ticked or not.
   void ponerpunto(Punto3 p);
@@ -46,7 +44,7 @@ class DialogoSolido : public VentanaHerramienta {
   void BotonaceptarClick();
 
   Ejecutor ejecutar_;
-  Aceptar aceptar_;
+  std::string_view mandato_;
 };
 
 }  // namespace vorlan

@@ -67,6 +67,17 @@ Respuesta DialogosQt::pregunta(std::string_view texto, std::string_view titulo) 
   return Respuesta::cancelar;
 }
 
+bool DialogosQt::preguntasino(std::string_view texto, std::string_view titulo) {
+  QMessageBox m(QMessageBox::Question, qtexto(titulo), qtexto(texto), QMessageBox::NoButton,
+                dueno(padre_));
+  QPushButton* si = m.addButton("Sí", QMessageBox::YesRole);
+  QPushButton* no = m.addButton("No", QMessageBox::NoRole);
+  m.setDefaultButton(si);
+  m.setEscapeButton(no);
+  m.exec();
+  return m.clickedButton() == si;
+}
+
 std::optional<ArchivoElegido> DialogosQt::pedirarchivo(bool guardar, std::string_view filtro) {
   QFileDialog d(padre_);
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -15,6 +15,7 @@ class DialogosQt final : public Dialogos {
   void aviso(std::string_view texto, std::string_view titulo) override;
   void error(std::string_view texto) override;
   Respuesta pregunta(std::string_view texto, std::string_view titulo) override;
+  bool preguntasino(std::string_view texto, std::string_view titulo) override;
   std::optional<ArchivoElegido> pedirarchivo(bool guardar, std::string_view filtro) override;
 
  private:

@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
   try {
     auto form1 = vorlan::iniciarventanas();
     form1->show();
+    form1->iniciardiario(vorlan::carpetadiarios());
     // `vorlan FILE` opens FILE as "Abrir" would; a refusal shows over an empty model.
     const QStringList argumentos = QApplication::arguments();
     if (argumentos.size() > 1) form1->abrirarchivo(argumentos[1]);

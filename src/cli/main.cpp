@@ -32,6 +32,7 @@ constexpr const char* ayuda =
     "                               [--tamano WxH] [--sombrear] [--vector X,Y,Z]\n"
     "                               [--escala S] [--encuadrar]\n"
     "                               [--corte OUT.png] [--tamano-corte WxH]\n"
+    "       vorlan-cli comandos\n"
     "       vorlan-cli --help | --version\n"
     "\n"
     "Files are read and written as the program's Open and Save as do, in the format that\n"
@@ -53,7 +54,8 @@ constexpr const char* ayuda =
     "        view's picture, after the view vector, the scale and the framing if they\n"
     "        are given, and the section view's picture as the script left it (--corte).\n"
     "        Numbers use '.'. Blank lines and lines starting with '#' are skipped.\n"
-    "        Commands:\n";
+    "comandos prints the table of commands: every action of the window, as a script\n"
+    "        takes it, one a line with its arguments and what it does:\n";
 
 constexpr const char* ayudafin =
     "\n"
@@ -65,14 +67,9 @@ struct ErrorArgumentos {
   std::string texto;
 };
 
-// The messages the program would show in a box go to standard error, one per line.
-int fallo(const VentanaImagen& ventana) {
-  for (const Mensaje& m : ventana.grabados.mensajes) std::fprintf(stderr, "%s\n", m.texto.c_str());
-  return 1;
-}
-
-void avisar(const VentanaImagen& ventana) {
-  for (const Mensaje& m : ventana.grabados.avisos) std::fprintf(stderr, "%s\n", m.texto.c_str());
+// Prints what a command came to: its message on standard error unless it was done.
+void contar(const Desenlace& d) {
+  if (d.tipo != Desenlace::Tipo::hecho) std::fprintf(stderr, "%s\n", d.texto.c_str());
 }
 
 // Faces a file left out are never silent.
@@ -81,11 +78,28 @@ void descartadas(const Nucleo& nucleo) {
     std::fprintf(stderr, "caras descartadas %u\n", n);
 }
 
+// Opens the file as "Abrir" does: false, after its message, when it is refused.
+bool abrir(Nucleo& nucleo, const std::string& archivo) {
+  const Desenlace d = nucleo.despachar(orden("abrir", {archivo}));
+  if (!d.hizo()) {
+    contar(d);
+    return false;
+  }
+  descartadas(nucleo);
+  return true;
+}
+
+// Saves as "Guardar como" does: the exit code, after the message or the warning.
+int guardar(Nucleo& nucleo, const std::string& archivo) {
+  const Desenlace d = nucleo.despachar(orden("guardar", {archivo}));
+  contar(d);
+  return d.hizo() ? 0 : 1;
+}
+
 int info(const std::string& archivo) {
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
-  if (!nucleo.AbrirArchivo(archivo)) return fallo(ventana);
-  descartadas(nucleo);
+  if (!abrir(nucleo, archivo)) return 1;
   const Informe i = informe(nucleo.escena);
   std::printf("formato %.*s\n", int(i.formato.size()), i.formato.data());
   std::printf("puntos %u\nlineas %u\ncaras %u\nregistros %u\nnodos %u\nprofundidad %u\n", i.puntos,
@@ -98,11 +112,8 @@ int info(const std::string& archivo) {
 int convertir(const std::string& entrada, const std::string& salida) {
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
-  if (!nucleo.AbrirArchivo(entrada)) return fallo(ventana);
-  descartadas(nucleo);
-  if (!nucleo.GuardarArchivo(salida)) return fallo(ventana);
-  avisar(ventana);
-  return 0;
+  if (!abrir(nucleo, entrada)) return 1;
+  return guardar(nucleo, salida);
 }
 
 std::vector<std::string> partir(std::string_view texto, char separador) {
@@ -128,18 +139,9 @@ Tamano leertamano(std::string_view texto, std::string_view opcion) {
   return t;
 }
 
-// A number for --escala; the scene says whether it lies within the scale's bounds.
-double leerescala(const std::string& texto) {
-  double v = 0;
-  const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
-  if (r.ec != std::errc() || r.ptr != texto.data() + texto.size())
-    throw ErrorArgumentos{"--escala takes a number: " + texto};
-  return v;
-}
-
 struct Opciones {
-  std::optional<std::array<std::string, 3>> vector;
-  std::optional<double> escala;
+  std::optional<std::string> vector;
+  std::optional<std::string> escala;
   bool encuadrar = false;
   Tamano tamano{300, 349};
   bool sombrear = false, cubo = false;
@@ -147,7 +149,7 @@ struct Opciones {
   // The section view.
   std::optional<std::string> corte;
   Tamano tamanocorte{327, 349};
-  std::optional<std::array<std::string, 9>> planocorte;
+  std::optional<std::string> planocorte;
 };
 
 // The options that `permitidas` names, in any order.
@@ -169,14 +171,11 @@ Opciones leeropciones(const std::vector<std::string_view>& args,
     } else if (a == "--encuadrar") {
       o.encuadrar = true;
     } else if (a == "--escala") {
-      o.escala = leerescala(valor());
+      o.escala = valor();
     } else if (a == "--tamano") {
       o.tamano = leertamano(valor(), a);
     } else if (a == "--vector") {
-      const std::string v = valor();
-      const auto partes = partir(v, ',');
-      if (partes.size() != 3) throw ErrorArgumentos{"--vector takes X,Y,Z: " + v};
-      o.vector = {partes[0], partes[1], partes[2]};
+      o.vector = valor();
     } else if (a == "--abrir") {
       o.abrir = valor();
     } else if (a == "--guardar") {
@@ -192,37 +191,28 @@ Opciones leeropciones(const std::vector<std::string_view>& args,
       const auto partes = partir(v, ',');
       if (partes.size() != 9)
         throw ErrorArgumentos{"--plano-corte takes X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3: " + v};
-      o.planocorte.emplace();
-      std::copy(partes.begin(), partes.end(), o.planocorte->begin());
+      o.planocorte = partes[0] + "," + partes[1] + "," + partes[2] + " " + partes[3] + "," +
+                     partes[4] + "," + partes[5] + " " + partes[6] + "," + partes[7] + "," +
+                     partes[8];
     }
   }
   return o;
 }
 
-// A command run with an option's texts: texts that the command refuses are bad arguments.
-template <typename Comando>
-void conopcion(const VentanaImagen& ventana, std::string_view opcion, Comando comando) {
-  const size_t antes = ventana.grabados.mensajes.size();
-  try {
-    comando();
-  } catch (const ErrorConversion& e) {
-    throw ErrorArgumentos{std::string(opcion) + ": " + e.what()};
-  }
-  if (ventana.grabados.mensajes.size() != antes)
-    throw ErrorArgumentos{std::string(opcion) + ": " + ventana.grabados.mensajes[antes].texto};
-}
-
-// "Vector de visión" with the option's texts.
-void ponervector(Nucleo& nucleo, const VentanaImagen& ventana,
-                 const std::array<std::string, 3>& vector) {
-  conopcion(ventana, "--vector", [&] { nucleo.BotonvisionClick(vector); });
+// The command an option gives, with the option's value as the words of its script line:
+// words or values that the command refuses are bad arguments.
+void aplicar(Nucleo& nucleo, std::string_view opcion, const std::string& linea) {
+  Resultado<std::optional<Orden>> leida = leerlinea(linea);
+  if (const auto* d = std::get_if<Desenlace>(&leida))
+    throw ErrorArgumentos{std::string(opcion) + ": " + d->texto};
+  const Desenlace d = nucleo.despachar(*std::get<std::optional<Orden>>(leida));
+  if (!d.hizo()) throw ErrorArgumentos{std::string(opcion) + ": " + d.texto};
 }
 
 // The scale, then the framing, each when asked for.
 void ponerzoom(Nucleo& nucleo, const Opciones& o) {
-  if (o.escala && !nucleo.fijarescala(*o.escala))
-    throw ErrorArgumentos{"--escala takes a scale from 1e-06 to 1e+06"};
-  if (o.encuadrar) nucleo.Encuadrar1Click();
+  if (o.escala) aplicar(nucleo, "--escala", "escala " + *o.escala);
+  if (o.encuadrar) nucleo.despachar(orden("encuadrar"));
 }
 
 int escribirpng(const Raster& imagen, const std::string& salida) {
@@ -242,16 +232,18 @@ int dibujar(const std::string& entrada, const std::string& salida, const Opcione
   VentanaImagen ventana(o.tamano);
   ventana.fijartamanocorte(o.tamanocorte);
   Nucleo nucleo(ventana);
-  if (!nucleo.AbrirArchivo(entrada)) return fallo(ventana);
-  nucleo.escena.sombrear = o.sombrear;
-  ponervector(nucleo, ventana, o.vector.value_or(std::array<std::string, 3>{"0", "0", "1"}));
-  if (o.cubo) nucleo.VistasAceptar(true);
+  Nucleo::Lote lote(nucleo);
+  if (!abrir(nucleo, entrada)) return 1;
+  nucleo.despachar(orden("sombrear", {o.sombrear}));
+  aplicar(nucleo, "--vector", "vector " + o.vector.value_or("0,0,1"));
+  if (o.cubo) nucleo.despachar(orden("cubo", {true}));
   ponerzoom(nucleo, o);
   // The dialog's accept draws the section by its plane; without one, "Cortar" does.
   if (o.planocorte)
-    conopcion(ventana, "--plano-corte", [&] { nucleo.CorteAceptar(*o.planocorte); });
+    aplicar(nucleo, "--plano-corte", "corte " + *o.planocorte);
   else if (o.corte)
-    nucleo.BotoncortarClick();
+    nucleo.despachar(orden("cortar"));
+  lote.terminar();
   return escribirimagenes(ventana, salida, o.corte);
 }
 
@@ -275,50 +267,57 @@ int guion(const std::string& archivo, const Opciones& o) {
   VentanaImagen ventana(o.tamano);
   ventana.fijartamanocorte(o.tamanocorte);
   Nucleo nucleo(ventana);
-  nucleo.escena.sombrear = o.sombrear;
-  if (o.abrir && !nucleo.AbrirArchivo(*o.abrir)) return fallo(ventana);
-  const auto& ordenes = std::get<std::vector<Orden>>(leido);
-  if (const std::optional<FalloGuion> f = ejecutarguion(nucleo, ventana.grabados, ordenes)) {
-    avisar(ventana);
+  Nucleo::Lote lote(nucleo);
+  nucleo.despachar(orden("sombrear", {o.sombrear}));
+  if (o.abrir && !abrir(nucleo, *o.abrir)) return 1;
+  std::vector<std::string> avisos;
+  const auto& ordenes = std::get<std::vector<LineaGuion>>(leido);
+  const std::optional<FalloGuion> f = ejecutarguion(nucleo, ordenes, &avisos);
+  for (const std::string& a : avisos) std::fprintf(stderr, "%s\n", a.c_str());
+  if (f) {
     std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
     return f->codigo;
   }
-  if (o.vector) ponervector(nucleo, ventana, *o.vector);
+  if (o.vector) aplicar(nucleo, "--vector", "vector " + *o.vector);
   ponerzoom(nucleo, o);
-  if (o.guardar && !nucleo.GuardarArchivo(*o.guardar)) return fallo(ventana);
-  avisar(ventana);
+  if (o.guardar && guardar(nucleo, *o.guardar) != 0) return 1;
+  lote.terminar();
   return escribirimagenes(ventana, o.imagen, o.corte);
 }
 
 int ejecutar(const std::vector<std::string_view>& args) {
   if (args.empty()) throw ErrorArgumentos{"no command given (see --help)"};
-  const std::string_view orden = args[0];
+  const std::string_view mandato = args[0];
   const std::vector<std::string_view> opciones(args.begin() + std::min<size_t>(args.size(), 3),
                                                args.end());
-  if (orden == "--help" && args.size() == 1) {
+  if (mandato == "--help" && args.size() == 1) {
     std::fputs(ayuda, stdout);
-    std::fputs(std::string(ayudaguion()).c_str(), stdout);
+    std::fputs(textotabla().c_str(), stdout);
     std::fputs(ayudafin, stdout);
     return 0;
   }
-  if (orden == "--version" && args.size() == 1) {
+  if (mandato == "--version" && args.size() == 1) {
     std::printf("vorlan-cli %s\n", VORLAN_VERSION);
     return 0;
   }
-  if (orden == "info" && args.size() == 2) return info(std::string(args[1]));
-  if (orden == "convert" && args.size() == 3)
+  if (mandato == "comandos" && args.size() == 1) {
+    std::fputs(textotabla().c_str(), stdout);
+    return 0;
+  }
+  if (mandato == "info" && args.size() == 2) return info(std::string(args[1]));
+  if (mandato == "convert" && args.size() == 3)
     return convertir(std::string(args[1]), std::string(args[2]));
-  if (orden == "render" && args.size() >= 3)
+  if (mandato == "render" && args.size() >= 3)
     return dibujar(
         std::string(args[1]), std::string(args[2]),
         leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo", "--escala",
                                 "--encuadrar", "--corte", "--tamano-corte", "--plano-corte"}));
-  if (orden == "guion" && args.size() >= 2)
+  if (mandato == "guion" && args.size() >= 2)
     return guion(std::string(args[1]), leeropciones({args.begin() + 2, args.end()},
                                                     {"--abrir", "--guardar", "--imagen", "--tamano",
                                                      "--sombrear", "--vector", "--escala",
                                                      "--encuadrar", "--corte", "--tamano-corte"}));
-  throw ErrorArgumentos{"bad arguments for '" + std::string(orden) + "' (see --help)"};
+  throw ErrorArgumentos{"bad arguments for '" + std::string(mandato) + "' (see --help)"};
 }
 
 }  // namespace

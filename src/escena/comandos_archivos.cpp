@@ -1,8 +1,9 @@
-// New, Open and Save.
+// New, Open, Save and the picture export: the commands, and what the window asks first.
 #include <new>
 #include <optional>
 #include <string_view>
 
+#include "escena/ejecuciones.h"
 #include "escena/nucleo.h"
 #include "files/archivo.h"
 #include "files/disco.h"
@@ -10,58 +11,6 @@
 #include "model/numeros.h"
 
 namespace vorlan {
-
-bool Nucleo::soltarcambios() {
-  if (!escena.modificado) return true;
-  switch (ventana_.dialogos().pregunta("¿Guardar los cambios del modelo?", "Vorlan")) {
-    case Respuesta::si:
-      return Guardar1Click(false);
-    case Respuesta::no:
-      return true;
-    case Respuesta::cancelar:
-      break;
-  }
-  return false;
-}
-
-void Nucleo::NuevoClick() {
-  if (soltarcambios()) escenavaciada();
-}
-
-void Nucleo::Abrir1Click() {
-  if (!soltarcambios()) return;
-  const auto elegido = ventana_.dialogos().pedirarchivo(false, filtroabrir);
-  if (elegido) AbrirArchivo(elegido->nombre);
-}
-
-void Nucleo::Abrirdesdefuera(const std::string& nombre) {
-  if (soltarcambios()) AbrirArchivo(nombre);
-}
-
-namespace {
-
-// The name a save dialog gave, with the extension of the file type chosen when none was
-// typed.
-std::optional<std::string> nombreguardar(Dialogos& dialogos, std::string_view filtro) {
-  const std::optional<ArchivoElegido> elegido = dialogos.pedirarchivo(true, filtro);
-  if (!elegido) return std::nullopt;
-  return conextension(elegido->nombre, filtro, elegido->filtro);
-}
-
-}  // namespace
-
-bool Nucleo::Guardar1Click(bool como) {
-  std::optional<std::string> nombre = escena.archivo;
-  if (como || escena.sinnombre) nombre = nombreguardar(ventana_.dialogos(), filtroguardar);
-  return nombre && GuardarArchivo(*nombre);
-}
-
-void Nucleo::ExportarimagenClick() {
-  const std::optional<std::string> nombre = nombreguardar(ventana_.dialogos(), filtroimagen);
-  if (!nombre) return;
-  if (!escribirseguro(*nombre, ventana_.imagenes().pngmapa()))
-    ventana_.dialogos().mensaje("No se puede guardar el archivo", "Error en archivo");
-}
 
 namespace {
 
@@ -81,12 +30,34 @@ std::optional<std::string_view> rechazo(Lectura estado) {
 
 constexpr std::string_view complejo = "El modelo es demasiado complejo para abrirlo";
 
+// The model's extent as X1 … Z2 show it.
+std::array<std::string, 6> textoscaja(const CuboVistas& cubo, char separador) {
+  const Punto3 a = cubo.cajamin, b = cubo.cajamax;
+  std::array<std::string, 6> textos;
+  const float valores[] = {a.x, a.y, a.z, b.x, b.y, b.z};
+  for (size_t i = 0; i < 6; ++i) textos[i] = realatexto(valores[i], separador);
+  return textos;
+}
+
+// The name a save dialog gave, with the extension of the file type chosen when none was
+// typed.
+std::optional<std::string> nombreguardar(Dialogos& dialogos, std::string_view filtro) {
+  const std::optional<ArchivoElegido> elegido = dialogos.pedirarchivo(true, filtro);
+  if (!elegido) return std::nullopt;
+  return conextension(elegido->nombre, filtro, elegido->filtro);
+}
+
 }  // namespace
 
-bool Nucleo::AbrirArchivo(const std::string& nombre) {
-  // The file is read into a store of its own and its tree built there, against a budget
-  // of face records: the user's model is replaced only by a file that was read whole
-  // and whose tree could be built. Running out of memory on the way refuses the file too.
+Desenlace ejecutarnuevo(Nucleo& n, const Argumentos&) {
+  return Desenlace::hecho(n.escenavaciada());
+}
+
+// The file is read into a store of its own and its tree built there, against a budget of
+// face records: the user's model is replaced only by a file that was read whole and whose
+// tree could be built. Running out of memory on the way refuses the file too.
+Desenlace ejecutarabrir(Nucleo& n, const Argumentos& a) {
+  const std::string& nombre = a.texto(0);
   Modelo leido;
   Arbol arbol;
   ResultadoLectura r;
@@ -95,57 +66,110 @@ bool Nucleo::AbrirArchivo(const std::string& nombre) {
     r = leerarchivo(nombre, leido);
     motivo = rechazo(r.estado);
     const std::vector<uint32_t> caras = leido.indicecaras();
-    if (!motivo && !rehacerarbol(arbol, leido, caras, presupuestoabrir)) motivo = complejo;
+    if (!motivo && !rehacerarbol(arbol, leido, caras, n.presupuestoabrir)) motivo = complejo;
   } catch (const std::bad_alloc&) {
     motivo = complejo;
   }
-  if (motivo) {
-    ventana_.dialogos().mensaje(*motivo, "Error en archivo");
-    return false;
-  }
-  escena.archivo = nombre;
-  escena.descartadas = r.descartadas;
-  modeloreemplazado(std::move(leido), std::move(arbol), r);
-  if (r.descartadas > 0) ventana_.textoestado("caras descartadas " + std::to_string(r.descartadas));
+  if (motivo) return Desenlace::rechazado(*motivo, "Error en archivo");
+  Escena& e = n.escena;
+  e.archivo = nombre;
+  e.descartadas = r.descartadas;
+  Desenlace d = Desenlace::hecho(n.modeloreemplazado(std::move(leido), std::move(arbol), r));
+  if (r.descartadas > 0) d.estado = "caras descartadas " + std::to_string(r.descartadas);
   // Only the binary format shows the model's extent; a file without points shows the
   // box as it was.
-  if (formatode(nombre) == "o3d") {
-    const Punto3 a = escena.cubo.cajamin, b = escena.cubo.cajamax;
-    std::array<std::string, 6> textos;
-    const float valores[] = {a.x, a.y, a.z, b.x, b.y, b.z};
-    for (size_t i = 0; i < 6; ++i) textos[i] = realatexto(valores[i], escena.separador);
-    ventana_.mostrarcaja(textos);
-  }
-  return true;
+  if (formatode(nombre) == "o3d") d.caja = textoscaja(e.cubo, e.separador);
+  return d;
 }
 
-bool Nucleo::GuardarArchivo(const std::string& nombre) {
-  Dialogos& d = ventana_.dialogos();
-  // Lack of memory for the file's bytes is a failed save: the model stays as it is.
-  Escritura e = Escritura::nopuede;
+// Lack of memory for the file's bytes is a failed save: the model stays as it is.
+Desenlace ejecutarguardar(Nucleo& n, const Argumentos& a) {
+  const std::string& nombre = a.texto(0);
+  Escena& e = n.escena;
+  Escritura escrito = Escritura::nopuede;
   try {
-    e = guardararchivo(nombre, escena.modelo);
+    escrito = guardararchivo(nombre, e.modelo);
   } catch (const std::bad_alloc&) {
   }
-  switch (e) {
+  switch (escrito) {
     case Escritura::demasiadogrande:
-      d.mensaje("El modelo es demasiado grande para el formato O3D", "Error en archivo");
-      return false;
+      return Desenlace::rechazado("El modelo es demasiado grande para el formato O3D",
+                                  "Error en archivo");
     case Escritura::nopuede:
-      d.mensaje("No se puede guardar el archivo", "Error en archivo");
-      return false;
+      return Desenlace::rechazado("No se puede guardar el archivo", "Error en archivo");
     case Escritura::bien:
       break;
   }
-  escena.archivo = nombre;
-  escena.sinnombre = false;
-  escena.modificado = false;
+  e.archivo = nombre;
+  e.sinnombre = false;
+  e.modificado = false;
   // The save went well, but it did not keep everything: say so, once.
-  if (escena.modelo.lineas().cuenta() > 0 && !guardalineas(nombre))
-    d.aviso(formatode(nombre) == "obj" ? "El formato OBJ no guarda las líneas del modelo"
-                                       : "Las líneas del modelo no se guardan en este formato",
-            "Guardar");
-  return true;
+  if (e.modelo.lineas().cuenta() > 0 && !guardalineas(nombre))
+    return Desenlace::aviso(formatode(nombre) == "obj"
+                                ? "El formato OBJ no guarda las líneas del modelo"
+                                : "Las líneas del modelo no se guardan en este formato",
+                            "Guardar");
+  return Desenlace::hecho();
+}
+
+Desenlace ejecutarexportar(Nucleo& n, const Argumentos& a) {
+  if (!escribirseguro(a.texto(0), n.imagenes().pngmapa()))
+    return Desenlace::rechazado("No se puede guardar el archivo", "Error en archivo");
+  return Desenlace::hecho();
+}
+
+Desenlace ejecutarguardarguion(Nucleo& n, const Argumentos& a) {
+  if (!escribirseguro(a.texto(0), n.registro().texto()))
+    return Desenlace::rechazado("No se puede guardar el archivo", "Error en archivo");
+  return Desenlace::hecho();
+}
+
+Desenlace ejecutarcopiarimagen(Nucleo& n, const Argumentos&) {
+  n.imagenes().copiarmapa();
+  return Desenlace::hecho();
+}
+
+bool Nucleo::soltarcambios() {
+  if (!escena.modificado) return true;
+  switch (ventana_.dialogos().pregunta("¿Guardar los cambios del modelo?", "Vorlan")) {
+    case Respuesta::si:
+      return Guardar1Click(false);
+    case Respuesta::no:
+      return true;
+    case Respuesta::cancelar:
+      break;
+  }
+  return false;
+}
+
+void Nucleo::NuevoClick() {
+  if (soltarcambios()) atender(orden("nuevo"));
+}
+
+void Nucleo::Abrir1Click() {
+  if (!soltarcambios()) return;
+  const auto elegido = ventana_.dialogos().pedirarchivo(false, filtroabrir);
+  if (elegido) atender(orden("abrir", {elegido->nombre}));
+}
+
+void Nucleo::Abrirdesdefuera(const std::string& nombre) {
+  if (soltarcambios()) atender(orden("abrir", {nombre}));
+}
+
+bool Nucleo::Guardar1Click(bool como) {
+  std::optional<std::string> nombre = escena.archivo;
+  if (como || escena.sinnombre) nombre = nombreguardar(ventana_.dialogos(), filtroguardar);
+  return nombre && atender(orden("guardar", {*nombre})).hizo();
+}
+
+void Nucleo::ExportarimagenClick() {
+  if (const std::optional<std::string> nombre = nombreguardar(ventana_.dialogos(), filtroimagen))
+    atender(orden("exportar", {*nombre}));
+}
+
+void Nucleo::Guardarguion1Click() {
+  if (const std::optional<std::string> nombre = nombreguardar(ventana_.dialogos(), filtroguion))
+    atender(orden("guardar-guion", {*nombre}));
 }
 
 }  // namespace vorlan

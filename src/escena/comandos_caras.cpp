@@ -1,17 +1,26 @@
-// "Linea" and face entry.
+// "Linea" and faces: the commands, and the typing of a face point by point.
+#include "escena/ejecuciones.h"
 #include "escena/nucleo.h"
 #include "hidden/entradacara.h"
-#include "model/numeros.h"
 
 namespace vorlan {
 
-void Nucleo::BotonlineaClick(const std::array<std::string, 6>& textos) {
-  const PasoHistoria paso(*this);
-  std::array<float, 6> c;
-  for (size_t i = 0; i < 6; ++i) c[i] = textoareal(textos[i], escena.separador);
-  escena.modelo.agregarlinea(c[0], c[1], c[2], c[3], c[4], c[5]);
-  transformar();
-  dibujar2();
+Desenlace ejecutarlinea(Nucleo& n, const Argumentos& a) {
+  const Punto3 p = a.punto(0), q = a.punto(1);
+  n.escena.modelo.agregarlinea(p.x, p.y, p.z, q.x, q.y, q.z);
+  return Desenlace::hecho({true, Principal::escena});
+}
+
+// The face is typed in world coordinates under the start orientation, which shows once it
+// is closed; closing with no point only ends face entry.
+Desenlace ejecutarcara(Nucleo& n, const Argumentos& a) {
+  identidad(n.escena.vista.matrizvista);
+  const std::vector<Punto3>& puntos = a.puntos(0);
+  if (puntos.empty()) return Desenlace::hecho();
+  if (!normaldecara(puntos).util)
+    return Desenlace::rechazado("La cara necesita tres puntos no alineados", "Cara inválida");
+  const uint32_t cara = n.escena.modelo.agregarcara(puntos, false);
+  return Desenlace::hecho(n.carasagregadas({&cara, 1}));
 }
 
 void Nucleo::BotoncaraClick() {
@@ -19,33 +28,22 @@ void Nucleo::BotoncaraClick() {
   escena.entrandocara = true;
   escena.controles.cara = false;
   escena.puntoscara.clear();
-  // The face is typed in world coordinates under the start orientation; it shows when
-  // the face is closed.
+  // As the face will be closed: the new orientation shows then, nothing is drawn now.
   identidad(escena.vista.matrizvista);
 }
 
 void Nucleo::EditcaraEnter(const std::string& texto) {
-  const PasoHistoria paso(*this);
-  if (texto.empty()) return cerrarcara();
-  ++escena.numpunto;
-  const std::optional<Punto3> p = leerpuntocara(texto);
-  if (!p) return ventana_.dialogos().mensaje("El punto no es válido", "Punto inválido");
-  escena.puntoscara.push_back(*p);
-}
-
-void Nucleo::cerrarcara() {
+  if (!texto.empty()) {
+    ++escena.numpunto;
+    if (const std::optional<Punto3> p = leerpuntocara(texto))
+      escena.puntoscara.push_back(*p);
+    else
+      mostrar(Desenlace::rechazado("El punto no es válido", "Punto inválido"));
+    return;
+  }
   escena.entrandocara = false;
   escena.controles.cara = true;
-  std::vector<Punto3>& puntos = escena.puntoscara;
-  // An empty line right after "Cara" just ends face entry.
-  if (puntos.empty()) return;
-  if (!normaldecara(puntos).util) {
-    puntos.clear();
-    return ventana_.dialogos().mensaje("La cara necesita tres puntos no alineados",
-                                       "Cara inválida");
-  }
-  const uint32_t cara = escena.modelo.agregarcara(puntos, false);
-  carasagregadas({&cara, 1});
+  atender(orden("cara", {std::exchange(escena.puntoscara, {})}));
 }
 
 }  // namespace vorlan

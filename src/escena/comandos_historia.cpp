@@ -1,4 +1,5 @@
 // Undo and redo, and the record of each command's change of the model.
+#include "escena/ejecuciones.h"
 #include "escena/nucleo.h"
 
 namespace vorlan {
@@ -39,8 +40,8 @@ bool Nucleo::hayquerehacer() const {
   return !historial_.deshechos.empty();
 }
 
-void Nucleo::Deshacer1Click() {
-  if (historial_.hechos.empty()) return;
+bool Nucleo::deshacer() {
+  if (historial_.hechos.empty()) return false;
   Cambio c = std::move(historial_.hechos.back());
   historial_.hechos.pop_back();
   Escena& e = escena;
@@ -49,10 +50,11 @@ void Nucleo::Deshacer1Click() {
   e.cubo.mostrarcubo = c.cuboantes;
   historial_.deshechos.push_back(std::move(c));
   rehecho();
+  return true;
 }
 
-void Nucleo::Rehacer1Click() {
-  if (historial_.deshechos.empty()) return;
+bool Nucleo::rehacer() {
+  if (historial_.deshechos.empty()) return false;
   Cambio c = std::move(historial_.deshechos.back());
   historial_.deshechos.pop_back();
   Escena& e = escena;
@@ -63,14 +65,30 @@ void Nucleo::Rehacer1Click() {
   c.colgados.clear();
   historial_.hechos.push_back(std::move(c));
   rehecho();
+  return true;
 }
 
+// The vertices under the cursor may be gone.
 void Nucleo::rehecho() {
-  // The vertices under the cursor may be gone, and the picture must show the model now.
   olvidarvertices(escena.raton);
   escena.modificado = true;
-  transformar();
-  dibujar2();
+}
+
+namespace {
+
+// With nothing to undo or redo, nothing happens, and that is no error.
+Desenlace rehecho(bool hecho) {
+  return Desenlace::hecho(hecho ? Pintura{true, Principal::escena} : Pintura{});
+}
+
+}  // namespace
+
+Desenlace ejecutardeshacer(Nucleo& n, const Argumentos&) {
+  return rehecho(n.deshacer());
+}
+
+Desenlace ejecutarrehacer(Nucleo& n, const Argumentos&) {
+  return rehecho(n.rehacer());
 }
 
 }  // namespace vorlan

@@ -1,59 +1,74 @@
 // Zoom, pan and framing of the main view.
 #include <cmath>
 
+#include "escena/ejecuciones.h"
 #include "escena/nucleo.h"
 #include "hidden/cubo.h"
 #include "view/navegacion.h"
 
 namespace vorlan {
 
-void Nucleo::redibujarvista() {
-  traslacion(escena.vista);
-  transformar();
-  dibujar2();
+namespace {
+
+// Each change ends as a rotation step does: translation, re-projection, repaint.
+Desenlace redibujarvista(Nucleo& n) {
+  traslacion(n.escena.vista);
+  return Desenlace::hecho({true, Principal::escena});
 }
 
-void Nucleo::Image1MouseWheel(int muescas, int x, int y) {
-  if (muescas == 0) return;
-  // About the middle of the pixel under the cursor, which so keeps showing what it showed.
-  if (acercar(escena.vista, std::pow(pasozoom, muescas), tamanoimagen1(), x + 0.5, y + 0.5))
-    redibujarvista();
+// One step about the view's origin in the middle of the main view, which needs no new
+// translation; nothing when the scale would leave its bounds.
+Desenlace paso(Nucleo& n, double factor) {
+  const Tamano t = n.tamanoimagen1();
+  if (!acercar(n.escena.vista, factor, t, t.ancho / 2, t.alto / 2)) return Desenlace::hecho();
+  return redibujarvista(n);
 }
 
-void Nucleo::desplazar(int dx, int dy) {
-  vorlan::desplazar(escena.vista, dx, dy);
-  redibujarvista();
+}  // namespace
+
+Desenlace ejecutaracercar(Nucleo& n, const Argumentos&) {
+  return paso(n, pasozoom);
 }
 
-// About the view's origin in the middle of the main view, which needs no new translation.
-void Nucleo::Acercar1Click() {
-  const Tamano t = tamanoimagen1();
-  if (acercar(escena.vista, pasozoom, t, t.ancho / 2, t.alto / 2)) redibujarvista();
+Desenlace ejecutaralejar(Nucleo& n, const Argumentos&) {
+  return paso(n, 1 / pasozoom);
 }
 
-void Nucleo::Alejar1Click() {
-  const Tamano t = tamanoimagen1();
-  if (acercar(escena.vista, 1 / pasozoom, t, t.ancho / 2, t.alto / 2)) redibujarvista();
+// About the middle of the pixel under the cursor, which so keeps showing what it showed.
+// The pixel is counted from the middle of the view, so that a script replays it on a view
+// of any size.
+Desenlace ejecutarrueda(Nucleo& n, const Argumentos& a) {
+  const int muescas = a.entero(0);
+  if (muescas == 0) return Desenlace::hecho();
+  const Tamano t = n.tamanoimagen1();
+  const double x = a.entero(1) + t.ancho / 2 + 0.5, y = a.entero(2) + t.alto / 2 + 0.5;
+  if (!acercar(n.escena.vista, std::pow(pasozoom, muescas), t, x, y)) return Desenlace::hecho();
+  return redibujarvista(n);
 }
 
-void Nucleo::Tamanoreal1Click() {
-  tamanoreal(escena.vista);
-  redibujarvista();
+Desenlace ejecutartamanoreal(Nucleo& n, const Argumentos&) {
+  tamanoreal(n.escena.vista);
+  return redibujarvista(n);
 }
 
-void Nucleo::Encuadrar1Click() {
-  const std::optional<Caja> caja = cajade(escena.modelo);
-  if (!caja) return;
-  encuadrar(escena.vista, *caja, tamanoimagen1());
-  redibujarvista();
+Desenlace ejecutardesplazar(Nucleo& n, const Argumentos& a) {
+  desplazar(n.escena.vista, a.entero(0), a.entero(1));
+  return redibujarvista(n);
 }
 
-bool Nucleo::fijarescala(double escala) {
-  if (!escalavalida(escala)) return false;
-  // The view origin stays at the middle pixel, so the translation needs no change.
-  escena.vista.escala = escala;
-  redibujarvista();
-  return true;
+// Nothing for a model without points.
+Desenlace ejecutarencuadrar(Nucleo& n, const Argumentos&) {
+  const std::optional<Caja> caja = cajade(n.escena.modelo);
+  if (!caja) return Desenlace::hecho();
+  encuadrar(n.escena.vista, *caja, n.tamanoimagen1());
+  return redibujarvista(n);
+}
+
+// The view origin stays at the middle pixel, so the translation needs no change.
+Desenlace ejecutarescala(Nucleo& n, const Argumentos& a) {
+  if (!escalavalida(a.doble(0))) return Desenlace::incorrecto("la escala va de 1e-06 a 1e+06");
+  n.escena.vista.escala = a.doble(0);
+  return redibujarvista(n);
 }
 
 }  // namespace vorlan

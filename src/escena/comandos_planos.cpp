@@ -1,6 +1,6 @@
-// The accepts of the drawing-plane and cutting-plane dialogs, and the section view.
+// The drawing and cutting planes, and the section view.
+#include "escena/ejecuciones.h"
 #include "escena/nucleo.h"
-#include "model/numeros.h"
 #include "section/corte.h"
 #include "tools/plano.h"
 
@@ -8,57 +8,42 @@ namespace vorlan {
 
 namespace {
 
-void sinplano(Dialogos& dialogos) {
-  dialogos.mensaje("Los tres puntos no definen un plano", "Plano inválido");
+Desenlace sinplano() {
+  return Desenlace::rechazado("Los tres puntos no definen un plano", "Plano inválido");
 }
 
 }  // namespace
 
-std::optional<std::array<Punto3, 3>> Nucleo::trespuntos(const std::array<std::string, 9>& textos) {
-  for (const std::string& t : textos) {
-    if (!t.empty()) continue;
-    ventana_.dialogos().mensaje("Falta llenar algún campo", "Campos vacios");
-    return std::nullopt;
-  }
-  std::array<Punto3, 3> p;
-  for (size_t i = 0; i < textos.size(); ++i)
-    p[i / 3][int(i % 3)] = textoareal(textos[i], escena.separador);
-  return p;
+// Over the picture as it is: the old marker stays until the next repaint.
+Desenlace ejecutarplano(Nucleo& n, const Argumentos& a) {
+  const std::array<Punto3, 3> p{a.punto(0), a.punto(1), a.punto(2)};
+  if (!cambiarplano(n.escena.plano, p[0], p[1], p[2])) return sinplano();
+  n.escena.puntosplano = p;
+  transformarmarca(n.escena.plano, n.escena.vista);
+  Pintura pintura;
+  pintura.marca = true;
+  return Desenlace::hecho(pintura);
 }
 
-bool Nucleo::PlanoAceptar(const std::array<std::string, 9>& textos) {
-  const std::optional<std::array<Punto3, 3>> p = trespuntos(textos);
-  if (!p) return false;
-  PlanoDibujo& plano = escena.plano;
-  if (!cambiarplano(plano, (*p)[0], (*p)[1], (*p)[2])) {
-    sinplano(ventana_.dialogos());
-    return false;
-  }
-  transformarmarca(plano, escena.vista);
-  // Over the picture as it is: the old marker stays until the next repaint.
-  dibujarmarca(plano, ventana_.imagenes().imagen1(), escena.vista);
-  return true;
+Desenlace ejecutarcorte(Nucleo& n, const Argumentos& a) {
+  const std::optional<PlanoCorte> corte = planocorte(a.punto(0), a.punto(1), a.punto(2));
+  if (!corte) return sinplano();
+  n.escena.corte = *corte;
+  Pintura pintura;
+  pintura.corte = true;
+  return Desenlace::hecho(pintura);
 }
 
-bool Nucleo::CorteAceptar(const std::array<std::string, 9>& textos) {
-  const std::optional<std::array<Punto3, 3>> p = trespuntos(textos);
-  if (!p) return false;
-  const std::optional<PlanoCorte> corte = planocorte((*p)[0], (*p)[1], (*p)[2]);
-  if (!corte) {
-    sinplano(ventana_.dialogos());
-    return false;
-  }
-  escena.corte = *corte;
-  dibujarcorte();
-  return true;
+Desenlace ejecutarcortar(Nucleo&, const Argumentos&) {
+  Pintura pintura;
+  pintura.corte = true;
+  return Desenlace::hecho(pintura);
 }
 
-void Nucleo::BotoncortarClick() {
-  dibujarcorte();
-}
-
-void Nucleo::ChBligarClick(bool marcado) {
-  escena.ligar = marcado;
+// From the next repaint on, each repaint cuts first; nothing is drawn now.
+Desenlace ejecutarligar(Nucleo& n, const Argumentos& a) {
+  n.escena.ligar = a.siono(0);
+  return Desenlace::hecho();
 }
 
 void Nucleo::dibujarcorte() {

@@ -1,4 +1,5 @@
-// The mouse on the main view, and the tool dialogs that take its picks.
+// The mouse on the main view, and the tool dialogs that take its picks: what they make
+// goes out as orders.
 #include "escena/nucleo.h"
 
 namespace vorlan {
@@ -16,8 +17,12 @@ ContextoRaton Nucleo::contextoraton() {
           escena.separador};
 }
 
+void Nucleo::textoestado(std::string_view texto) {
+  ventana_.textoestado(texto);
+}
+
 void Nucleo::elegirmodo(Modo modo) {
-  escena.modo = modo;
+  atender(orden("modo", {static_cast<int>(modo)}));
 }
 
 void Nucleo::Image1MouseDown(Boton boton, int x, int y) {
@@ -25,13 +30,28 @@ void Nucleo::Image1MouseDown(Boton boton, int x, int y) {
 }
 
 void Nucleo::Image1MouseMove(int x, int y) {
-  vorlan::Image1MouseMove(contextoraton(), x, y);
+  const Gesto g = vorlan::Image1MouseMove(contextoraton(), x, y);
+  if (const auto* p = std::get_if<PasoGiro>(&g))
+    atender(orden("girar", {p->dx, p->dy, p->x, p->y}));
 }
 
-void Nucleo::Image1MouseUp(Boton boton, int x, int y) {
-  const PasoHistoria paso(*this);
-  if (const auto poligono = vorlan::Image1MouseUp(contextoraton(), boton, x, y))
-    extruirpoligono(poligono->puntos, poligono->altura);
+void Nucleo::Image1MouseUp(Boton boton, int x, int y, const Resultado<float>& altura) {
+  const Gesto g = vorlan::Image1MouseUp(contextoraton(), boton, x, y);
+  if (const auto* l = std::get_if<LineaTrazada>(&g)) {
+    // The drawn line's commit copies the view's translation in, as a rotation step does.
+    traslacion(escena.vista);
+    Orden o = orden("linea", {l->inicio, l->fin});
+    o.trazada = true;
+    atender(o);
+  } else if (const auto* p = std::get_if<PoligonoCerrado>(&g)) {
+    // A height that is no number keeps the polygon, its closing point included.
+    if (const auto* d = std::get_if<Desenlace>(&altura)) return mostrar(*d);
+    std::vector<Punto3> puntos(p->puntos.begin(), p->puntos.end());
+    poligonoterminado(escena.raton);
+    atender(orden("extruir", {std::get<float>(altura), std::move(puntos)}));
+  } else if (const auto* e = std::get_if<PuntoElegido>(&g)) {
+    ventana_.ponerpunto(e->modo, e->punto);
+  }
 }
 
 void Nucleo::mostrardialogo(DialogoHerramienta& dialogo, Modo modo) {

@@ -1,12 +1,23 @@
 // Re-projection, scene drawing and the commands that set the view.
 #include <cmath>
 
+#include "escena/ejecuciones.h"
 #include "escena/nucleo.h"
 #include "hidden/cubo.h"
-#include "model/numeros.h"
 #include "view/ejes.h"
 
 namespace vorlan {
+
+namespace {
+
+// traslacion, then everything re-projected and painted: what every change of the view
+// ends with.
+Desenlace vistacambiada(Nucleo& n) {
+  traslacion(n.escena.vista);
+  return Desenlace::hecho({true, Principal::escena});
+}
+
+}  // namespace
 
 void Nucleo::transformar() {
   transformarmodelo(escena.vista, escena.modelo);
@@ -49,56 +60,77 @@ void Nucleo::dibujar2() {
   escena.raton.cuadroenimagen = false;
 }
 
-void Nucleo::BotonvisionClick(const std::array<std::string, 3>& textos) {
-  Dialogos& d = ventana_.dialogos();
-  for (const std::string& t : textos)
-    if (t.empty()) return d.mensaje("Falta llenar algún campo", "Campos vacios");
-  // All three are converted before anything is stored, so a bad text leaves the view
-  // as it was.
-  const float x = textoareal(textos[0], escena.separador);
-  const float y = textoareal(textos[1], escena.separador);
-  const float z = textoareal(textos[2], escena.separador);
+void Nucleo::pintarblanco() {
+  Imagenes& imagenes = ventana_.imagenes();
+  const Tamano t = imagenes.tamanoimagen1();
+  Lienzo& mapa = imagenes.mapa();
+  mapa.redimensionar(t);
+  mapa.modopluma(ModoPluma::copia);
+  mapa.colorpluma(negro);
+  mapa.colorbrocha(escena.colorfondo);
+  mapa.rectangulo(0, 0, t.ancho, t.alto);
+  imagenes.mostrarmapa();
+  escena.raton.cuadroenimagen = false;
+}
+
+Desenlace ejecutarvector(Nucleo& n, const Argumentos& a) {
+  const Punto3 p = a.punto(0);
+  const float x = p.x, y = p.y, z = p.z;
   const float largo = static_cast<float>(std::sqrt(double{x} * x + double{y} * y + double{z} * z));
   if (!(largo > 0) || !std::isfinite(largo))
-    return d.mensaje("El vector de visión no puede ser nulo", "Vector inválido");
+    return Desenlace::rechazado("El vector de visión no puede ser nulo", "Vector inválido");
 
   const Triedro ejes =
       ejesdenormal({static_cast<float>(x / double{largo}), static_cast<float>(y / double{largo}),
                     static_cast<float>(z / double{largo})});
   // Rows 0, 1, 2 of the block are ejex, ejey and the vector. The y of row 0 is zero but
   // for rounding, and the view's rule forms it with the opposite sign.
-  auto& m = escena.vista.matrizvista.m;
+  auto& m = n.escena.vista.matrizvista.m;
   m[0] = ejes.ejex.x, m[1] = -ejes.ejex.y, m[2] = ejes.ejex.z;
   m[4] = ejes.ejey.x, m[5] = ejes.ejey.y, m[6] = ejes.ejey.z;
   m[8] = ejes.normal.x, m[9] = ejes.normal.y, m[10] = ejes.normal.z;
-  traslacion(escena.vista);
-  transformar();
-  dibujar2();
+  return vistacambiada(n);
 }
 
-void Nucleo::BotoncentroClick(const std::array<std::string, 3>& textos) {
-  const float x = textoareal(textos[0], escena.separador);
-  const float y = textoareal(textos[1], escena.separador);
-  const float z = textoareal(textos[2], escena.separador);
-  escena.vista.centrox = x;
-  escena.vista.centroy = y;
-  escena.vista.distancia = z;
-  traslacion(escena.vista);
-  transformar();
-  dibujar2();
+Desenlace ejecutarcentro(Nucleo& n, const Argumentos& a) {
+  const Punto3 c = a.punto(0);
+  Vista& v = n.escena.vista;
+  v.centrox = c.x;
+  v.centroy = c.y;
+  v.distancia = c.z;
+  return vistacambiada(n);
 }
 
-void Nucleo::TBsombraClick(bool pulsado) {
-  escena.sombrear = pulsado;
-  dibujar2();
+Desenlace ejecutargirar(Nucleo& n, const Argumentos& a) {
+  const Modo modo = n.escena.modo;
+  if (modo != Modo::rotarlibre && modo != Modo::rotarplana)
+    return Desenlace::incorrecto("girar necesita un modo de rotación (modo 0 o 1)");
+  const int dx = a.entero(0), dy = a.entero(1);
+  // Without an end pixel the drag ends where it went from the centre.
+  const int x = a.size() > 2 ? a.entero(2) : dx, y = a.size() > 3 ? a.entero(3) : dy;
+  pasogiro(n.escena.vista.matrizvista, modo, dx, dy, x, y);
+  return vistacambiada(n);
 }
 
-void Nucleo::VistasAceptar(bool mostrar) {
-  escena.cubo.mostrarcubo = mostrar;
-  calcularcaja(escena.cubo, escena.modelo);
-  construircubo(escena.cubo, escena.modelo, escena.arbol);
-  transformar();
-  dibujar2();
+Desenlace ejecutarmodo(Nucleo& n, const Argumentos& a) {
+  const int m = a.entero(0);
+  if (m < 0 || m > 3)
+    return Desenlace::incorrecto("modo lleva una herramienta de la barra, de 0 a 3");
+  n.escena.modo = static_cast<Modo>(m);
+  return Desenlace::hecho();
+}
+
+Desenlace ejecutarsombrear(Nucleo& n, const Argumentos& a) {
+  n.escena.sombrear = a.siono(0);
+  return Desenlace::hecho({false, Principal::escena});
+}
+
+Desenlace ejecutarcubo(Nucleo& n, const Argumentos& a) {
+  Escena& e = n.escena;
+  e.cubo.mostrarcubo = a.siono(0);
+  calcularcaja(e.cubo, e.modelo);
+  construircubo(e.cubo, e.modelo, e.arbol);
+  return Desenlace::hecho({true, Principal::escena});
 }
 
 }  // namespace vorlan

@@ -4,11 +4,10 @@
 
 namespace vorlan {
 
-void Nucleo::carasagregadas(std::span<const uint32_t> caras) {
+Pintura Nucleo::carasagregadas(std::span<const uint32_t> caras) {
   insertarcaras(escena.arbol, escena.modelo, caras);
   escena.cubo.mostrarcubo = false;
-  transformar();
-  dibujar2();
+  return {true, Principal::escena};
 }
 
 void Nucleo::soltarmodelo(Modelo&& nuevo, Arbol&& arbol) {
@@ -24,7 +23,7 @@ void Nucleo::soltarmodelo(Modelo&& nuevo, Arbol&& arbol) {
   olvidarvertices(e.raton);
 }
 
-void Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLectura& lectura) {
+Pintura Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLectura& lectura) {
   Escena& e = escena;
   soltarmodelo(std::move(modelo), std::move(arbol));
   e.sinnombre = false;
@@ -40,25 +39,14 @@ void Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLe
     encuadrar(e.vista, *lectura.caja, t);
     traslacion(e.vista);
   }
-  transformar();
-  dibujar2();
+  return {true, Principal::escena};
 }
 
-void Nucleo::escenavaciada() {
+Pintura Nucleo::escenavaciada() {
   soltarmodelo(Modelo{}, Arbol{});
   escena.sinnombre = true;
   escena.cubo.mostrarcubo = false;
-
-  // The main view is blank: the background inside a one-pixel black outline, no marker.
-  Imagenes& imagenes = ventana_.imagenes();
-  const Tamano t = imagenes.tamanoimagen1();
-  Lienzo& mapa = imagenes.mapa();
-  mapa.redimensionar(t);
-  mapa.modopluma(ModoPluma::copia);
-  mapa.colorpluma(negro);
-  mapa.colorbrocha(escena.colorfondo);
-  mapa.rectangulo(0, 0, t.ancho, t.alto);
-  imagenes.mostrarmapa();
+  return {false, Principal::blanca};
 }
 
 }  // namespace vorlan

@@ -29,6 +29,10 @@ class DialogosGrabados : public Dialogos {
     preguntas.push_back({std::string(texto), std::string(titulo)});
     return respuesta;
   }
+  bool preguntasino(std::string_view texto, std::string_view titulo) override {
+    preguntas.push_back({std::string(texto), std::string(titulo)});
+    return respuesta == Respuesta::si;
+  }
   std::optional<ArchivoElegido> pedirarchivo(bool guardar, std::string_view filtro) override {
     filtros.emplace_back(filtro);
     const std::optional<std::string>& nombre = guardar ? nombreguardar : nombreabrir;

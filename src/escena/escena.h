@@ -1,7 +1,9 @@
 // Every record of the main window, as plain data.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +36,12 @@ struct DialogoHerramienta {
 struct Escena {
   Modelo modelo;
   Vista vista;
-  Arbol arbol;                      // BSP tree of the faces
-  CuboVistas cubo;                  // the view cube and the model's bounding box
-  PlanoDibujo plano;                // the drawing plane
+  Arbol arbol;        // BSP tree of the faces
+  CuboVistas cubo;    // the view cube and the model's bounding box
+  PlanoDibujo plano;  // the drawing plane
+  // The three points the drawing plane was last set by, which a script starting from this
+  // scene sets it by again; nothing while it is the start plane.
+  std::optional<std::array<Punto3, 3>> puntosplano;
   EstadoRaton raton;                // mouse, snapping and the pending polygon
   std::string archivo;              // full path of the current model file
   bool sinnombre = true;            // the next Save asks for a name

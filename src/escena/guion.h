@@ -1,4 +1,4 @@
-// Modelling scripts: one command a line, run through the scene's own commands.
+// Modelling scripts: one order of the command table a line, run through the dispatcher.
 #pragma once
 
 #include <optional>
@@ -8,16 +8,15 @@
 #include <variant>
 #include <vector>
 
-#include "escena/dialogosgrabados.h"
+#include "escena/comandos.h"
 #include "escena/nucleo.h"
 
 namespace vorlan {
 
-// One command of a script, as written.
-struct Orden {
-  int linea = 0;  // counted from 1
-  std::string nombre;
-  std::vector<std::string> argumentos;
+// One order of a script, with the number of its line, counted from 1.
+struct LineaGuion {
+  int linea = 0;
+  Orden orden;
 };
 
 // Why a script stopped.
@@ -28,17 +27,22 @@ struct FalloGuion {
   Codigo codigo = malformado;
 };
 
-// The commands of a script, or its first line that is not one. Blank lines and lines
-// whose first word starts with "#" are skipped.
-std::variant<std::vector<Orden>, FalloGuion> leerguion(std::string_view texto);
+// One line of a script: its order, nothing for a blank line or one whose first word
+// starts with "#", or why it is no order (an unknown name, a word that is not of its
+// parameter's form, a number that is none).
+Resultado<std::optional<Orden>> leerlinea(std::string_view linea);
 
-// Runs the commands on the scene in order, exactly as the window's handlers would call
-// the scene. `dialogos` must be the scene's own: a command that shows a message there (or
-// raises a conversion error) is refused and stops the script. Warnings do not stop it.
-std::optional<FalloGuion> ejecutarguion(Nucleo& nucleo, const DialogosGrabados& dialogos,
-                                        std::span<const Orden> ordenes);
+// The orders of a script, or its first line that is none.
+std::variant<std::vector<LineaGuion>, FalloGuion> leerguion(std::string_view texto);
 
-// The table of commands for --help: one line each.
-std::string_view ayudaguion();
+// Runs the orders in one batch (the main view painted once, at the end), stopping at the
+// first one that does not do its work. Warnings do not stop it; their texts go to
+// `avisos` when given.
+std::optional<FalloGuion> ejecutarguion(Nucleo& nucleo, std::span<const LineaGuion> ordenes,
+                                        std::vector<std::string>* avisos = nullptr);
+
+// Reads and runs the lines one by one in one batch, as far as they go: a journal that
+// does not replay whole keeps what it did replay. Nothing when every line ran.
+std::optional<FalloGuion> repetir(Nucleo& nucleo, std::string_view texto);
 
 }  // namespace vorlan

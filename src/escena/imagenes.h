@@ -19,6 +19,8 @@ class Imagenes {
   virtual Lienzo& mapa() = 0;
   // mapa as the bytes of a PNG file.
   virtual std::string pngmapa() = 0;
+  // mapa on the clipboard as a picture, kept there after mapa is painted again.
+  virtual void copiarmapa() = 0;
   // The main view takes a copy of mapa and shows it; its canvas starts afresh with a
   // black pen in copy mode and a white brush.
   virtual void mostrarmapa() = 0;

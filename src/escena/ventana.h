@@ -37,6 +37,8 @@ class Dialogos {
   virtual void error(std::string_view texto) = 0;
   // A question with the buttons "Sí", "No" and "Cancelar".
   virtual Respuesta pregunta(std::string_view texto, std::string_view titulo) = 0;
+  // A question with the buttons "Sí", the default, and "No": true for "Sí".
+  virtual bool preguntasino(std::string_view texto, std::string_view titulo) = 0;
   // The open (guardar false) or save dialog with a filter list in the form
   // "text|pattern|text|pattern": the name chosen as it was typed or picked, and the entry
   // of the list chosen; nothing when the user cancels.
@@ -51,8 +53,6 @@ class Ventana {
   virtual Dialogos& dialogos() = 0;
   // Panel 0 of the status bar.
   virtual void textoestado(std::string_view texto) = 0;
-  // The text of "Altura de extrusión" (Edit8).
-  virtual std::string textoaltura() = 0;
   // Hands a point picked on the main view to the dialog of a pick mode.
   virtual void ponerpunto(Modo modo, Punto3 p) = 0;
   // Shows a bounding box in Edit1 … Edit6 (X1, Y1, Z1, X2, Y2, Z2), as texts.

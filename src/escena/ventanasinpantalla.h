@@ -30,7 +30,6 @@ class VentanaSinPantalla : public Ventana, private Imagenes {
   Imagenes& imagenes() override { return *this; }
   Dialogos& dialogos() override { return grabados; }
   void textoestado(std::string_view) override {}
-  std::string textoaltura() override { return "40"; }
   void ponerpunto(Modo, Punto3) override {}
   void mostrarcaja(const std::array<std::string, 6>&) override {}
 
@@ -38,6 +37,7 @@ class VentanaSinPantalla : public Ventana, private Imagenes {
   Tamano tamanoimagen1() const override { return tamano_; }
   Lienzo& mapa() override { return mapa_; }
   std::string pngmapa() override { return png_ ? png_(mapa_) : std::string(); }
+  void copiarmapa() override {}
   void mostrarmapa() override { imagen1_.asignar(mapa_); }
   Lienzo& imagen1() override { return imagen1_; }
   Lienzo& imagen2() override { return imagen2_; }

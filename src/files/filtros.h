@@ -26,6 +26,9 @@ inline constexpr char filtroguardar[] =
     "|Estereolitografía (*.stl)|*.stl"
     "|Polígonos de Stanford (*.ply)|*.ply";
 
+// The session's record, as a modelling script.
+inline constexpr char filtroguion[] = "Guiones de Vorlan (*.guion)|*.guion";
+
 // The picture of the main view.
 inline constexpr char filtroimagen[] = "Imagen PNG (*.png)|*.png";
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <optional>
 
-#include "model/numeros.h"
 #include "tools/lectura.h"
 #include "view/matriz.h"
 
@@ -34,31 +33,10 @@ std::optional<Punto3> puntomundo(const ContextoRaton& ctx, int x, int y) {
   return puntoenplano(ctx.vista, ctx.plano, ctx.tamano1, x, y);
 }
 
-void redibujarvista(const ContextoRaton& ctx) {
-  traslacion(ctx.vista);
-  ctx.entorno.transformar();
-  ctx.entorno.dibujar2();
-}
-
-void rotacionlibre(const ContextoRaton& ctx, int x, int y) {
+// The step from the last move to (x, y), the end counted from the middle of the view.
+PasoGiro paso(const ContextoRaton& ctx, int x, int y) {
   const EstadoRaton& e = ctx.estado;
-  const float ax = angulo(y - e.ultimoy), ay = angulo(e.ultimox - x);
-  if (ax != 0) rotarx(ctx.vista.matrizvista, ax);
-  if (ay != 0) rotary(ctx.vista.matrizvista, ay);
-  redibujarvista(ctx);
-}
-
-// About the view's z axis only; the signs flip by half so that the picture follows the
-// cursor around the centre.
-void rotacionplana(const ContextoRaton& ctx, int x, int y) {
-  const EstadoRaton& e = ctx.estado;
-  const Tamano t = ctx.tamano1;
-  float a1 = angulo(y - e.ultimoy), a2 = angulo(e.ultimox - x);
-  if (x < t.ancho / 2) a1 = -a1;
-  if (y < t.alto / 2) a2 = -a2;
-  if (a2 != 0) rotarz(ctx.vista.matrizvista, a2);
-  if (a1 != 0) rotarz(ctx.vista.matrizvista, a1);
-  redibujarvista(ctx);
+  return {x - e.ultimox, y - e.ultimoy, x - ctx.tamano1.ancho / 2, y - ctx.tamano1.alto / 2};
 }
 
 Pixel pixelinicio(const ContextoRaton& ctx) {
@@ -100,20 +78,18 @@ void pasoelastico(const ContextoRaton& ctx, int x, int y) {
   e.elasticoenimagen = true;
 }
 
-// The line shows as drawn until the next scene drawing, which is not done here.
-void finlinea(const ContextoRaton& ctx, int x, int y) {
+// The line shows as drawn until the next scene drawing.
+Gesto finlinea(const ContextoRaton& ctx, int x, int y) {
   const EstadoRaton& e = ctx.estado;
   const std::optional<Punto3> inicio =
       e.inicioenganchado ? e.puntoinicio : puntomundo(ctx, e.pulsadox, e.pulsadoy);
   const std::optional<Punto3> fin =
       e.enganchado ? ctx.modelo.punto(e.candidatos[0]) : puntomundo(ctx, x, y);
-  if (!inicio || !fin) return;
+  if (!inicio || !fin) return {};
   Lienzo& imagen = ctx.imagen1;
   imagen.modopluma(ModoPluma::copia);
   linea(imagen, pixelinicio(ctx), pixelfinal(ctx, x, y));
-  ctx.modelo.agregarlinea(inicio->x, inicio->y, inicio->z, fin->x, fin->y, fin->z);
-  traslacion(ctx.vista);
-  ctx.entorno.transformar();
+  return LineaTrazada{*inicio, *fin};
 }
 
 void puntopoligono(const ContextoRaton& ctx, int x, int y) {
@@ -136,26 +112,24 @@ void puntopoligono(const ContextoRaton& ctx, int x, int y) {
   e.anteriory = y;
 }
 
-// The closing click is the polygon's last point. A height that is not a number stops
-// here with that point kept and the polygon still pending, so the next close retries.
-std::optional<PoligonoCerrado> cerrarpoligono(const ContextoRaton& ctx, int x, int y) {
+// The closing click is the polygon's last point. The polygon stays pending until the
+// scene takes it, so that a height it cannot read lets the next close try again.
+Gesto cerrarpoligono(const ContextoRaton& ctx, int x, int y) {
   EstadoRaton& e = ctx.estado;
-  if (e.numclics < 2) return std::nullopt;
+  if (e.numclics < 2) return {};
   const std::optional<Punto3> p = puntomundo(ctx, x, y);
-  if (!p) return std::nullopt;
+  if (!p) return {};
   e.poligono.push_back(*p);
   ++e.numclics;
   Lienzo& imagen = ctx.imagen1;
   imagen.modopluma(ModoPluma::copia);
   linea(imagen, {e.anteriorx, e.anteriory}, {x, y});
   imagen.lineaA(e.primerx, e.primery);
-  const float altura = textoareal(ctx.entorno.textoaltura(), ctx.separador);
-  e.numclics = 0;
-  return PoligonoCerrado{e.poligono, altura};
+  return PoligonoCerrado{e.poligono};
 }
 
 // World coordinates for the dialogs of modes 4, 6 and 7; view coordinates for mode 5.
-void elegirpunto(const ContextoRaton& ctx, int x, int y) {
+Gesto elegirpunto(const ContextoRaton& ctx, int x, int y) {
   const EstadoRaton& e = ctx.estado;
   const bool envista = ctx.modo == Modo::planocorte;
   std::optional<Punto3> p;
@@ -167,7 +141,8 @@ void elegirpunto(const ContextoRaton& ctx, int x, int y) {
     p = envista ? puntovistaenplano(ctx.vista, ctx.plano, ctx.tamano1, x, y)
                 : puntomundo(ctx, x, y);
   }
-  if (p) ctx.entorno.ponerpunto(ctx.modo, *p);
+  if (!p) return {};
+  return PuntoElegido{ctx.modo, *p};
 }
 
 }  // namespace
@@ -241,20 +216,19 @@ void Image1MouseDown(const ContextoRaton& ctx, Boton, int x, int y) {
   }
 }
 
-void Image1MouseMove(const ContextoRaton& ctx, int x, int y) {
+Gesto Image1MouseMove(const ContextoRaton& ctx, int x, int y) {
   EstadoRaton& e = ctx.estado;
+  Gesto gesto;
   switch (ctx.modo) {
     case Modo::rotarlibre:
-      if (e.botonpulsado) rotacionlibre(ctx, x, y);
-      break;
     case Modo::rotarplana:
-      if (e.botonpulsado) rotacionplana(ctx, x, y);
+      if (e.botonpulsado) gesto = paso(ctx, x, y);
       break;
     case Modo::dibujar:
       buscarvertice(ctx, x, y);
       if (e.botonpulsado) {
         pasoelastico(ctx, x, y);  // records the rubber line's end instead of (x, y)
-        return;
+        return gesto;
       }
       break;
     case Modo::extruir:
@@ -268,17 +242,17 @@ void Image1MouseMove(const ContextoRaton& ctx, int x, int y) {
   }
   e.ultimox = x;
   e.ultimoy = y;
+  return gesto;
 }
 
-std::optional<PoligonoCerrado> Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y) {
+Gesto Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y) {
   ctx.estado.botonpulsado = false;
   switch (ctx.modo) {
     case Modo::rotarlibre:
     case Modo::rotarplana:
       break;
     case Modo::dibujar:
-      finlinea(ctx, x, y);
-      break;
+      return finlinea(ctx, x, y);
     case Modo::extruir:
       if (boton != Boton::izquierdo) return cerrarpoligono(ctx, x, y);
       puntopoligono(ctx, x, y);
@@ -287,10 +261,27 @@ std::optional<PoligonoCerrado> Image1MouseUp(const ContextoRaton& ctx, Boton bot
     case Modo::planocorte:
     case Modo::cilindro:
     case Modo::cono:
-      elegirpunto(ctx, x, y);
-      break;
+      return elegirpunto(ctx, x, y);
   }
-  return std::nullopt;
+  return {};
+}
+
+void poligonoterminado(EstadoRaton& estado) {
+  estado.numclics = 0;
+}
+
+void pasogiro(Matriz& matriz, Modo modo, int dx, int dy, int x, int y) {
+  if (modo == Modo::rotarlibre) {
+    const float ax = angulo(dy), ay = angulo(-dx);
+    if (ax != 0) rotarx(matriz, ax);
+    if (ay != 0) rotary(matriz, ay);
+    return;
+  }
+  float a1 = angulo(dy), a2 = angulo(-dx);
+  if (x < 0) a1 = -a1;
+  if (y < 0) a2 = -a2;
+  if (a2 != 0) rotarz(matriz, a2);
+  if (a1 != 0) rotarz(matriz, a1);
 }
 
 }  // namespace vorlan

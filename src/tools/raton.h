@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "model/modelo.h"
@@ -53,20 +54,12 @@ struct EstadoRaton {
 // square was drawn on; a line being drawn no longer starts at a vertex.
 void olvidarvertices(EstadoRaton& estado);
 
-// What the mouse needs of the rest of the program.
+// What the mouse shows outside the main view.
 class EntornoRaton {
  public:
   virtual ~EntornoRaton() = default;
-  // Re-projects everything into view space (model, cube, normals, marker).
-  virtual void transformar() = 0;
-  // Repaints the scene; this replaces the shown picture.
-  virtual void dibujar2() = 0;
-  // Hands a picked point to the dialog of a pick mode.
-  virtual void ponerpunto(Modo modo, Punto3 p) = 0;
   // Panel 0 of the status bar.
   virtual void textoestado(std::string_view texto) = 0;
-  // The text of "Altura de extrusión".
-  virtual std::string textoaltura() = 0;
 };
 
 // Everything one mouse event works on, gathered by the caller for the event.
@@ -82,21 +75,44 @@ struct ContextoRaton {
   char separador;  // the system's decimal separator
 };
 
-// A polygon closed in the extrude tool: its points on the drawing plane, in click order,
-// and the height typed for it. The points stay the tool's until its next click.
+// A step of a rotation drag: the cursor moved by (dx, dy) to (x, y), counted from the
+// middle of the main view.
+struct PasoGiro {
+  int dx = 0, dy = 0, x = 0, y = 0;
+};
+// A line drawn with the mouse, its stroke shown on the picture: its two world points.
+struct LineaTrazada {
+  Punto3 inicio, fin;
+};
+// A polygon closed in the extrude tool: its points on the drawing plane, in click order.
+// They stay the tool's, and the polygon pending, until poligonoterminado.
 struct PoligonoCerrado {
   std::span<const Punto3> puntos;
-  float altura = 0;
 };
+// A point picked for the dialog of a pick mode.
+struct PuntoElegido {
+  Modo modo;
+  Punto3 punto;
+};
+// What a mouse event made: nothing yet, or one of these for the scene to act on.
+using Gesto = std::variant<std::monostate, PasoGiro, LineaTrazada, PoligonoCerrado, PuntoElegido>;
 
 // The three events of the main view; (x, y) is the pixel inside it. A line, polygon
 // point or pick that needs the drawing plane's point under the cursor is not made while
-// the plane is seen edge-on. Closing a polygon converts the extrusion height (letting
-// ErrorConversion through to the caller, the polygon still pending) and hands the
-// polygon back for the caller to extrude.
+// the plane is seen edge-on. The mouse draws its feedback (rubber line, strokes, the
+// polygon's edges, the snapping square) on the shown picture; what it makes it hands back.
 void Image1MouseDown(const ContextoRaton& ctx, Boton boton, int x, int y);
-void Image1MouseMove(const ContextoRaton& ctx, int x, int y);
-std::optional<PoligonoCerrado> Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y);
+Gesto Image1MouseMove(const ContextoRaton& ctx, int x, int y);
+Gesto Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y);
+
+// The closed polygon was taken: the next click starts another.
+void poligonoterminado(EstadoRaton& estado);
+
+// A rotation drag's step applied to the view matrix in a rotation mode, 0.01 radian a
+// pixel. Free rotation turns about the view's x axis by the vertical move, then its y axis
+// by the horizontal one; plane rotation turns about its z axis only, each angle's sign
+// flipped on one half of the view so that the picture follows the cursor round the middle.
+void pasogiro(Matriz& matriz, Modo modo, int dx, int dy, int x, int y);
 
 // Refreshes candidatos and enganchado for the cursor at (x, y): every vertex whose view
 // position lies strictly within 5 pixels each way. Moves the marking square to the first

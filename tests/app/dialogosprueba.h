@@ -36,6 +36,10 @@ class DialogosPrueba final : public Dialogos {
     preguntas.append({q(texto), q(titulo)});
     return contestacion;
   }
+  bool preguntasino(std::string_view texto, std::string_view titulo) override {
+    preguntas.append({q(texto), q(titulo)});
+    return contestacion == Respuesta::si;
+  }
   std::optional<ArchivoElegido> pedirarchivo(bool, std::string_view filtro) override {
     filtros << q(filtro);
     if (!respuesta) return std::nullopt;

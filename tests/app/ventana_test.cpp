@@ -219,12 +219,14 @@ class PruebaVentana : public QObject {
       if (a->menu())
         for (QAction* b : a->menu()->actions()) encontrados << "  " + b->text();
     }
-    QCOMPARE(encontrados,
-             QStringList({"&Archivo",        "  &Nuevo",           "  &Abrir",     "  &Guardar",
-                          "  G&uardar como", "  Exportar imagen…", "  &Salir",     "&Edición",
-                          "  &Deshacer",     "  &Rehacer",         "&Opciones",    "  &Vistas",
-                          "  &Plano dibujo", "  Plano de &Corte",  "&Ver",         "  &Acercar",
-                          "  A&lejar",       "  &Tamaño real",     "  &Encuadrar", "A&cerca de"}));
+    QCOMPARE(
+        encontrados,
+        QStringList({"&Archivo",        "  &Nuevo",           "  &Abrir",          "  &Guardar",
+                     "  G&uardar como", "  Exportar imagen…", "  Guardar gu&ion…", "  &Salir",
+                     "&Edición",        "  &Deshacer",        "  &Rehacer",        "&Opciones",
+                     "  &Vistas",       "  &Plano dibujo",    "  Plano de &Corte", "&Ver",
+                     "  &Acercar",      "  A&lejar",          "  &Tamaño real",    "  &Encuadrar",
+                     "A&cerca de"}));
   }
 
   void secundarias() {

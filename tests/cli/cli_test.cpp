@@ -14,6 +14,7 @@
 
 #include "escena/nucleo.h"
 #include "support/cerrado.h"
+#include "support/mandar.h"
 #include "support/png.h"
 #include "support/ventanafalsa.h"
 #include "support/zbuffer.h"
@@ -22,6 +23,7 @@ namespace vorlan {
 namespace {
 
 namespace fs = std::filesystem;
+using prueba::mandar;
 
 struct Salida {
   int codigo;
@@ -268,7 +270,18 @@ TEST_F(CliTest, AyudaYVersion) {
   const Salida ayuda = correr("--help");
   EXPECT_EQ(ayuda.codigo, 0);
   EXPECT_NE(ayuda.salida.find("vorlan-cli render IN OUT.png"), std::string::npos);
-  EXPECT_NE(ayuda.salida.find("linea x,y,z x,y,z"), std::string::npos) << "the script commands";
+  EXPECT_NE(ayuda.salida.find("linea X,Y,Z X,Y,Z"), std::string::npos) << "the script commands";
+  // The table alone: every command a line, its name first.
+  const Salida tabla = correr("comandos");
+  EXPECT_EQ(tabla.codigo, 0);
+  size_t lineas = 0;
+  for (const Comando& c : comandos()) {
+    EXPECT_NE(("\n" + tabla.salida).find("\n" + std::string(c.nombre) + " "), std::string::npos)
+        << c.nombre;
+    ++lineas;
+  }
+  EXPECT_EQ(size_t(std::count(tabla.salida.begin(), tabla.salida.end(), '\n')), lineas);
+  EXPECT_EQ(tabla.salida.rfind("linea X,Y,Z X,Y,Z ", 0), 0u);
   const Salida version = correr("--version");
   EXPECT_EQ(version.codigo, 0);
   EXPECT_EQ(version.salida.rfind("vorlan-cli ", 0), 0u);
@@ -315,7 +328,7 @@ TEST_F(CliTest, GuionRechazadoDaLineaMensajeYCodigoYNoEscribeNada) {
       {"linea 0,0,0 1,1,1\ncara 1,2,3 ,,, 4,5,6\n", 1, "2: El punto no es válido\n"},
       {"cara 0,0,0 1,1,1 2,2,2\n", 1, "1: La cara necesita tres puntos no alineados\n"},
       {"\n\nvector 0,0,0\n", 1, "3: El vector de visión no puede ser nulo\n"},
-      {"linea 0,0,0 1,1,1\nborrar\n", 2, "2: unknown command 'borrar'\n"},
+      {"linea 0,0,0 1,1,1\nborrar\n", 2, "2: orden desconocida 'borrar'\n"},
       {"abrir " + (carpeta / "no-existe.o3d").string() + "\n", 1,
        "1: No se puede abrir el archivo\n"},
   };
@@ -371,7 +384,7 @@ TEST_F(CliTest, GuionDeSolidosCerradosConLaImagenDeUnZBuffer) {
 
   prueba::VentanaFalsa ventana;
   Nucleo nucleo(ventana);
-  ASSERT_TRUE(nucleo.AbrirArchivo(obj.string()));
+  ASSERT_TRUE(mandar(nucleo, "abrir " + obj.string()).hizo());
   const Modelo& m = nucleo.escena.modelo;
   EXPECT_EQ(m.numcaras(), 8u + 20 + 19 + 6);  // radii 25 and 30: 18 sides
   const auto partes = solidos(m);
@@ -383,7 +396,7 @@ TEST_F(CliTest, GuionDeSolidosCerradosConLaImagenDeUnZBuffer) {
 
   const std::optional<Raster> pintada = prueba::leerpng(png.string());
   ASSERT_TRUE(pintada);
-  nucleo.BotonvisionClick({"0.6", "-0.5", "1"});
+  mandar(nucleo, "vector 0.6,-0.5,1");
   Vista& v = nucleo.escena.vista;
   v.anchoimagen = v.altoimagen = 300;
   const prueba::ComparacionZ r =

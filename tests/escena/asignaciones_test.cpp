@@ -6,6 +6,7 @@
 #include "support/imagenesnulas.h"
 #include "support/memoria.h"
 #include "support/ventanafalsa.h"
+#include "view/navegacion.h"
 #include "view/raster.h"
 
 namespace vorlan {
@@ -23,6 +24,7 @@ class ImagenesRaster final : public Imagenes {
   Tamano tamanoimagen1() const override { return {640, 480}; }
   Lienzo& mapa() override { return mapa_; }
   std::string pngmapa() override { return {}; }
+  void copiarmapa() override {}
   void mostrarmapa() override { imagen1_.asignar(mapa_); }
   Lienzo& imagen1() override { return imagen1_; }
   Lienzo& imagen2() override { return imagen2_; }
@@ -97,17 +99,20 @@ TEST(Fotograma, TransformarYDibujar2NoPidenMemoria) {
   EXPECT_GE(ventana.imagenes_.mapa_.lineas, 5 * 3000);
   EXPECT_GT(ventana.imagenes_.mapa_.poligonos, 0);
 
-  // Zooming and panning re-project and repaint the same way.
+  // Zoomed and panned, the model re-projects and repaints the same way.
   const long lineas = ventana.imagenes_.mapa_.lineas;
   const long antesdelzoom = memoria::asignaciones();
   for (int i = 0; i < 5; ++i) {
-    nucleo.Image1MouseWheel(i % 2 == 0 ? 1 : -1, 200 + i, 150);
-    nucleo.desplazar(3, -2);
-    nucleo.Acercar1Click();
-    nucleo.Alejar1Click();
+    for (const double factor : {i % 2 == 0 ? 1.25 : 0.8, 1.25, 0.8}) {
+      acercar(e.vista, factor, {640, 480}, 200.5 + i, 150.5);
+      desplazar(e.vista, 3, -2);
+      traslacion(e.vista);
+      nucleo.transformar();
+      nucleo.dibujar2();
+    }
   }
   EXPECT_EQ(memoria::asignaciones() - antesdelzoom, 0);
-  EXPECT_GE(ventana.imagenes_.mapa_.lineas - lineas, 20 * 3000) << "every step repainted";
+  EXPECT_GE(ventana.imagenes_.mapa_.lineas - lineas, 15 * 3000) << "every step repainted";
 }
 
 }  // namespace

@@ -7,15 +7,19 @@
 #include <fstream>
 #include <variant>
 
+#include "escena/lector.h"
+#include "support/mandar.h"
 #include "support/ventanafalsa.h"
 
 namespace vorlan {
 namespace {
 
-std::vector<Orden> leer(std::string_view texto) {
+using prueba::mandar;
+
+std::vector<LineaGuion> leer(std::string_view texto) {
   auto r = leerguion(texto);
   if (auto* f = std::get_if<FalloGuion>(&r)) ADD_FAILURE() << f->linea << ": " << f->mensaje;
-  return std::get<std::vector<Orden>>(r);
+  return std::get<std::vector<LineaGuion>>(r);
 }
 
 TEST(Guion, LeeUnaOrdenPorLineaYSaltaBlancosYComentarios) {
@@ -24,42 +28,63 @@ TEST(Guion, LeeUnaOrdenPorLineaYSaltaBlancosYComentarios) {
       "\tabrir  mi modelo.obj  \nmodo 2\n# the end");
   ASSERT_EQ(ordenes.size(), 4u);
   EXPECT_EQ(ordenes[0].linea, 3);
-  EXPECT_EQ(ordenes[0].argumentos, (std::vector<std::string>{"0,0,0", "1,2,3"}));
-  EXPECT_EQ(ordenes[1].argumentos.size(), 3u);
-  EXPECT_EQ(ordenes[2].argumentos, std::vector<std::string>{"mi modelo.obj"});
+  EXPECT_EQ(ordenes[0].orden.argumentos, (Argumentos{Punto3{0, 0, 0}, Punto3{1, 2, 3}}));
+  EXPECT_EQ(ordenes[1].orden.argumentos.puntos(0).size(), 3u);
+  EXPECT_EQ(ordenes[2].orden.argumentos.texto(0), "mi modelo.obj");
   EXPECT_EQ(ordenes[3].linea, 6);
 }
 
-TEST(Guion, UnaLineaMalFormadaDaSuNumero) {
+// Every value goes out in the shortest text that reads back to it, whatever the locale's
+// separator, so a recorded session replays exactly.
+TEST(Guion, CadaOrdenSeEscribeYSeLeeIgual) {
+  const Orden ordenes[] = {
+      orden("linea", {Punto3{0.1f, -0.0f, 1e-45f}, Punto3{3.4028235e38f, 7.038531e-26f, 1}}),
+      orden("cara", {std::vector<Punto3>{{1.5f, 2, 3}, {7.038531e-26f, -1e-30f, 0}}}),
+      orden("girar", {3, -4, 150, -20}),
+      orden("escala", {0.1 + 0.2}),
+      orden("extruir", {40.25f, std::vector<Punto3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}),
+      orden("abrir", {std::string("/tmp/un modelo.obj")}),
+      orden("cubo", {true}),
+  };
+  for (const Orden& o : ordenes) {
+    const std::string linea = lineaorden(o);
+    SCOPED_TRACE(linea);
+    auto leida = leerlinea(linea);
+    ASSERT_TRUE(std::holds_alternative<std::optional<Orden>>(leida));
+    const Orden& otra = *std::get<std::optional<Orden>>(leida);
+    EXPECT_EQ(otra.comando, o.comando);
+    EXPECT_EQ(otra.argumentos, o.argumentos);
+    EXPECT_EQ(lineaorden(otra), linea);
+  }
+  EXPECT_EQ(lineaorden(orden("linea", {Punto3{0.1f, 40, -2.5f}, Punto3{}})),
+            "linea 0.1,40,-2.5 0,0,0");
+}
+
+TEST(Guion, UnaLineaMalFormadaDaSuNumeroYElUso) {
   const struct {
     const char* texto;
     int linea;
     const char* mensaje;
   } casos[] = {
-      {"nuevo\nborrar 1", 2, "unknown command 'borrar'"},
-      {"linea 0,0,0", 1, "linea takes 2 point(s) x,y,z"},
-      {"\nlinea 0,0 1,1,1", 2, "linea not a point x,y,z: '0,0'"},
-      {"vector 0,,1", 1, "vector not a point x,y,z: '0,,1'"},
-      {"vector 0,0,1,", 1, "vector not a point x,y,z: '0,0,1,'"},
-      {"girar 10", 1, "girar takes two whole numbers dx dy"},
-      {"girar 1.5 2", 1, "girar takes two whole numbers dx dy"},
-      {"modo 4", 1, "modo takes a tool mode from 0 to 3"},
-      {"nuevo ya", 1, "nuevo takes nothing"},
-      {"abrir", 1, "abrir takes a file name"},
-      {"cubo quizas", 1, "cubo takes si or no"},
-      {"plano 0,0,0 1,0,0", 1, "plano takes 3 point(s) x,y,z"},
-      {"corte 0,0,0 1,0,0 0,1", 1, "corte not a point x,y,z: '0,1'"},
-      {"cortar 1", 1, "cortar takes nothing"},
-      {"ligar", 1, "ligar takes si or no"},
-      {"extruir 40 0,0,0 1,0,0", 1, "extruir takes a height and 3 or more points x,y,z"},
-      {"extruir 0,0,0 1,0,0 0,1,0", 1, "extruir takes a height and 3 or more points x,y,z"},
-      {"extruir 40 0,0,0 1,0,0 0,1", 1, "extruir not a point x,y,z: '0,1'"},
-      {"cilindro 0,0,0 10", 1, "cilindro takes a centre x,y,z, a radius and a height"},
-      {"cono 0,0 10 40", 1, "cono takes a centre x,y,z, a radius and a height"},
-      {"escala 0", 1, "escala takes a scale from 1e-06 to 1e+06"},
-      {"escala 2e6", 1, "escala takes a scale from 1e-06 to 1e+06"},
-      {"escala dos", 1, "escala takes a scale from 1e-06 to 1e+06"},
-      {"encuadrar ya", 1, "encuadrar takes nothing"},
+      {"nuevo\nborrar 1", 2, "orden desconocida 'borrar'"},
+      {"linea 0,0,0", 1, "linea: falta X,Y,Z; uso: linea X,Y,Z X,Y,Z"},
+      {"\nlinea 0,0 1,1,1", 2, "linea: '0,0' no es un punto X,Y,Z; uso: linea X,Y,Z X,Y,Z"},
+      {"vector 0,,1", 1, "vector: '0,,1' no es un punto X,Y,Z; uso: vector X,Y,Z"},
+      {"vector 0,0,1,", 1, "vector: '0,0,1,' no es un punto X,Y,Z; uso: vector X,Y,Z"},
+      {"girar 10", 1, "girar: falta DY; uso: girar DX DY [X Y]"},
+      {"girar 1.5 2", 1, "girar: '1.5' no es un número entero; uso: girar DX DY [X Y]"},
+      {"nuevo ya", 1, "nuevo: sobra 'ya'; uso: nuevo"},
+      {"abrir", 1, "abrir: falta ARCHIVO; uso: abrir ARCHIVO"},
+      {"cubo quizas", 1, "cubo: 'quizas' no es si o no; uso: cubo si|no"},
+      {"plano 0,0,0 1,0,0", 1, "plano: falta X,Y,Z; uso: plano X,Y,Z X,Y,Z X,Y,Z"},
+      {"cortar 1", 1, "cortar: sobra '1'; uso: cortar"},
+      {"extruir 40 0,0,0 1,0,0", 1,
+       "extruir: faltan puntos: X,Y,Z lleva 3 o más; uso: extruir H X,Y,Z ..."},
+      {"extruir 40 0,0,0 1,0,0 0,1", 1,
+       "extruir: '0,1' no es un punto X,Y,Z; uso: extruir H X,Y,Z ..."},
+      {"cono 0,0 10 40", 1, "cono: '0,0' no es un punto X,Y,Z; uso: cono X,Y,Z R H"},
+      {"escala 0", 1, "escala: '0' no es una escala de 1e-06 a 1e+06; uso: escala S"},
+      {"escala dos", 1, "escala: 'dos' no es una escala de 1e-06 a 1e+06; uso: escala S"},
   };
   for (const auto& c : casos) {
     auto r = leerguion(c.texto);
@@ -76,8 +101,12 @@ class GuionTest : public ::testing::Test {
   prueba::VentanaFalsa ventana;
   Nucleo nucleo{ventana};
 
+  // A script read and run as `vorlan-cli guion` does: the first line that is no order, or
+  // the first order that does not do its work, stops it.
   std::optional<FalloGuion> correr(std::string_view texto) {
-    return ejecutarguion(nucleo, ventana.grabados, leer(texto));
+    auto r = leerguion(texto);
+    if (auto* f = std::get_if<FalloGuion>(&r)) return *f;
+    return ejecutarguion(nucleo, std::get<std::vector<LineaGuion>>(r));
   }
 };
 
@@ -91,21 +120,21 @@ TEST_F(GuionTest, HaceLoQueHariaLaVentana) {
              "cubo si\n"
              "escala 2.5\n"
              "encuadrar\n"));
-  // The same through the commands directly.
+  // The same through the window's controls.
   prueba::VentanaFalsa otra;
   Nucleo directo(otra);
-  directo.BotonlineaClick({"-40", "-40", "40", "40", "40", "40"});
+  directo.atender(ordenlinea({"-40", "-40", "40", "40", "40", "40"}, '.'));
   directo.BotoncaraClick();
   for (const char* p : {"0,0,0", "10,0,0", "10,10,0", ""}) directo.EditcaraEnter(p);
-  directo.BotonvisionClick({"1", "0", "0"});
+  directo.atender(ordenvector({"1", "0", "0"}, '.'));
   directo.elegirmodo(Modo::rotarplana);
   directo.Image1MouseMove(150, 174);
   directo.Image1MouseDown(Boton::izquierdo, 150, 174);
   directo.Image1MouseMove(155, 171);
-  directo.Image1MouseUp(Boton::izquierdo, 155, 171);
-  directo.VistasAceptar(true);
-  directo.fijarescala(2.5);
-  directo.Encuadrar1Click();
+  directo.Image1MouseUp(Boton::izquierdo, 155, 171, 40.0f);
+  mandar(directo, "cubo si");
+  mandar(directo, "escala 2.5");
+  mandar(directo, "encuadrar");
 
   const Escena &a = nucleo.escena, &b = directo.escena;
   EXPECT_EQ(a.modelo.puntos().cuenta(), b.modelo.puntos().cuenta());
@@ -132,7 +161,9 @@ TEST_F(GuionTest, UnaOrdenRechazadaParaElGuionConElMensajeDelPrograma) {
       {"vector 0,0,0", 1, "El vector de visión no puede ser nulo", FalloGuion::rechazado},
       {"linea 0,0,0 1,x,1", 1, "'x' is not a valid floating point value", FalloGuion::rechazado},
       {"abrir /no/existe.obj", 1, "No se puede abrir el archivo", FalloGuion::rechazado},
-      {"modo 2\ngirar 1 1", 2, "girar needs a rotation mode (modo 0 or 1)", FalloGuion::malformado},
+      {"modo 2\ngirar 1 1", 2, "girar necesita un modo de rotación (modo 0 o 1)",
+       FalloGuion::malformado},
+      {"modo 4", 1, "modo lleva una herramienta de la barra, de 0 a 3", FalloGuion::malformado},
       {"plano 0,0,0 1,1,1 2,2,2", 1, "Los tres puntos no definen un plano", FalloGuion::rechazado},
       {"corte 0,0,0 1,0,0 0,1,z", 1, "'z' is not a valid floating point value",
        FalloGuion::rechazado},
@@ -169,8 +200,9 @@ TEST_F(GuionTest, LosPlanosYElCorteSonLosDeLosDialogosYLosBotones) {
   EXPECT_EQ(e.plano.constanteplano, 10);
   EXPECT_EQ(e.corte.normalcorte, (Punto3{0, 0, -1}));
   EXPECT_FALSE(e.ligar);
-  // Drawn by the accept, by "Cortar" and by the one repaint while tied.
-  EXPECT_EQ(ventana.grabadas().repintados2, 3);
+  // A script paints once, at its end: one main view and one section.
+  EXPECT_EQ(ventana.grabadas().mostrados, 1);
+  EXPECT_EQ(ventana.grabadas().repintados2, 1);
 }
 
 TEST_F(GuionTest, LosSolidosSonLosDeLaVentana) {
@@ -181,10 +213,9 @@ TEST_F(GuionTest, LosSolidosSonLosDeLaVentana) {
              "cono -50,0,0 25 -30\n"));
   prueba::VentanaFalsa otra;
   Nucleo directo(otra);
-  const std::vector<Punto3> cuadrado{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
-  directo.extruirpoligono(cuadrado, 40);
-  directo.CilindroAceptar({"50", "0", "0", "10", "40"});
-  directo.ConoAceptar({"-50", "0", "0", "25", "-30"});
+  mandar(directo, "extruir 40 0,0,0 10,0,0 10,10,0 0,10,0");
+  directo.atender(ordensolido("cilindro", {"50", "0", "0", "10", "40"}, '.'));
+  directo.atender(ordensolido("cono", {"-50", "0", "0", "25", "-30"}, '.'));
   const Modelo &a = nucleo.escena.modelo, &b = directo.escena.modelo;
   EXPECT_EQ(a.numcaras(), 6u + 16 + 19);
   EXPECT_EQ(std::vector<float>(a.puntos().datos(), a.puntos().datos() + a.puntos().cuenta()),
@@ -207,6 +238,21 @@ TEST_F(GuionTest, GuardarYAbrirSonLosDeLaVentana) {
   EXPECT_EQ(nucleo.escena.modelo.numcaras(), 1u);
   EXPECT_EQ(nucleo.escena.archivo, ruta.string());
   std::filesystem::remove(ruta);
+}
+
+// A journal replays as far as it goes: the lines before the one that stops it stay done.
+TEST_F(GuionTest, RepetirGuardaLoQueCorrioAntesDeLaLineaQueFalla) {
+  const auto f = repetir(nucleo,
+                         "linea 0,0,0 1,1,1\nlinea 2,2,2 3,3,3\nabrir /no/existe.o3d\n"
+                         "linea 4,4,4 5,5,5\nlinea 6,6");
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->linea, 3);
+  EXPECT_EQ(nucleo.escena.modelo.lineas().cuenta(), 4u);
+  EXPECT_EQ(ventana.grabadas().mostrados, 1) << "painted once, at the end";
+  const auto g = repetir(nucleo, "linea 4,4,4 5,5,5\nlinea 6,6");
+  ASSERT_TRUE(g) << "a line cut short by a crash";
+  EXPECT_EQ(g->linea, 2);
+  EXPECT_EQ(nucleo.escena.modelo.lineas().cuenta(), 6u);
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 
 #include "escena/nucleo.h"
 #include "escena/ventanasinpantalla.h"
+#include "support/mandar.h"
 #include "support/ventanafalsa.h"
 
 namespace vorlan {
 namespace {
+
+using prueba::mandar;
 
 // Everything undo must give back, as plain values.
 struct Estado {
@@ -31,7 +34,7 @@ std::vector<T> items(const Lista<T>& l) {
 
 // The scene seen through one fixed view, so that the pixels can be compared.
 Estado estado(Nucleo& n, const VentanaSinPantalla& v) {
-  n.BotonvisionClick({"1", "-0.6", "0.8"});
+  mandar(n, "vector 1,-0.6,0.8");
   const Modelo& m = n.escena.modelo;
   Estado e{items(m.puntos()),
            items(m.normales()),
@@ -68,27 +71,24 @@ void base(Nucleo& n) {
   n.escena.sombrear = true;
   cara(n, {"-30,-30,0", "30,-30,0", "30,30,0", "-30,30,0"});
   cara(n, {"0,-40,-20", "0,40,-20", "0,40,20", "0,-40,20"});
-  n.BotonlineaClick({"-50", "0", "0", "50", "10", "5"});
-  n.VistasAceptar(true);
+  mandar(n, "linea -50,0,0 50,10,5");
+  mandar(n, "cubo si");
 }
 
-struct Orden {
+struct Paso {
   const char* nombre;
   std::function<void(Nucleo&)> hacer;
 };
 
-const Orden ordenes[] = {
-    {"linea",
-     [](Nucleo& n) {
-       n.BotonlineaClick({"30", "30", "0", "70", "-20", "10"});
-     }},
+const Paso pasos[] = {
+    {"linea", [](Nucleo& n) { mandar(n, "linea 30,30,0 70,-20,10"); }},
     {"lineaconelraton",
      [](Nucleo& n) {
        n.elegirmodo(Modo::dibujar);
        n.Image1MouseMove(120, 150);
        n.Image1MouseDown(Boton::izquierdo, 120, 150);
        n.Image1MouseMove(200, 220);
-       n.Image1MouseUp(Boton::izquierdo, 200, 220);
+       n.Image1MouseUp(Boton::izquierdo, 200, 220, 40.0f);
      }},
     // It crosses both faces of the base: the tree cuts it.
     {"cara",
@@ -100,26 +100,20 @@ const Orden ordenes[] = {
        n.elegirmodo(Modo::extruir);
        for (Pixel p : {Pixel{140, 160}, Pixel{175, 165}}) {
          n.Image1MouseDown(Boton::izquierdo, p.x, p.y);
-         n.Image1MouseUp(Boton::izquierdo, p.x, p.y);
+         n.Image1MouseUp(Boton::izquierdo, p.x, p.y, 40.0f);
        }
        n.Image1MouseDown(Boton::derecho, 150, 200);
-       n.Image1MouseUp(Boton::derecho, 150, 200);
+       n.Image1MouseUp(Boton::derecho, 150, 200, 40.0f);
      }},
-    {"cilindro",
-     [](Nucleo& n) {
-       ASSERT_TRUE(n.CilindroAceptar({"10", "5", "-5", "25", "30"}));
-     }},
-    {"cono",
-     [](Nucleo& n) {
-       ASSERT_TRUE(n.ConoAceptar({"-10", "0", "5", "45", "-35"}));
-     }},
+    {"cilindro", [](Nucleo& n) { ASSERT_TRUE(mandar(n, "cilindro 10,5,-5 25 30").hizo()); }},
+    {"cono", [](Nucleo& n) { ASSERT_TRUE(mandar(n, "cono -10,0,5 45 -35").hizo()); }},
 };
 
-void PrintTo(const Orden& o, std::ostream* os) {
+void PrintTo(const Paso& o, std::ostream* os) {
   *os << o.nombre;
 }
 
-class Deshacer : public ::testing::TestWithParam<Orden> {};
+class Deshacer : public ::testing::TestWithParam<Paso> {};
 
 TEST_P(Deshacer, DeshacerYRehacerDanLaEscenaSinYConLaOrden) {
   VentanaSinPantalla vsin, vcon, v;
@@ -134,19 +128,19 @@ TEST_P(Deshacer, DeshacerYRehacerDanLaEscenaSinYConLaOrden) {
             esperadocon.caras.size() + esperadocon.lineas.size());
   ASSERT_TRUE(n.hayquedeshacer());
 
-  n.Deshacer1Click();
+  mandar(n, "deshacer");
   EXPECT_TRUE(estado(n, v) == esperadosin);
   EXPECT_TRUE(n.hayquerehacer());
-  n.Rehacer1Click();
+  mandar(n, "rehacer");
   EXPECT_TRUE(estado(n, v) == esperadocon);
   // Twice over: what undo keeps aside is put back and taken again without loss.
-  n.Deshacer1Click();
-  n.Rehacer1Click();
+  mandar(n, "deshacer");
+  mandar(n, "rehacer");
   EXPECT_TRUE(estado(n, v) == esperadocon);
   EXPECT_FALSE(n.hayquerehacer());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ordenes, Deshacer, ::testing::ValuesIn(ordenes),
+INSTANTIATE_TEST_SUITE_P(Ordenes, Deshacer, ::testing::ValuesIn(pasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 class HistoriaTest : public ::testing::Test {
@@ -161,18 +155,18 @@ class HistoriaTest : public ::testing::Test {
 };
 
 TEST_F(HistoriaTest, DosLineasYUnaCaraDeshechasTresVecesYRehechasDos) {
-  nucleo.BotonlineaClick({"0", "0", "0", "10", "0", "0"});
-  nucleo.BotonlineaClick({"0", "0", "0", "0", "10", "0"});
+  mandar(nucleo, "linea 0,0,0 10,0,0");
+  mandar(nucleo, "linea 0,0,0 0,10,0");
   cara(nucleo, {"0,0,5", "10,0,5", "0,10,5"});
-  for (int i = 0; i < 3; ++i) nucleo.Deshacer1Click();
+  for (int i = 0; i < 3; ++i) mandar(nucleo, "deshacer");
   EXPECT_EQ(m.puntos().cuenta(), 0u);
   EXPECT_EQ(m.totalcaras(), 0u);
   EXPECT_EQ(nucleo.escena.arbol.raiz(), nullptr);
   EXPECT_FALSE(nucleo.hayquedeshacer());
   EXPECT_EQ(m.buscarpunto(10, 0, 0), std::nullopt) << "undone points are not shared";
-  nucleo.Deshacer1Click();  // nothing left: nothing happens
-  nucleo.Rehacer1Click();
-  nucleo.Rehacer1Click();
+  mandar(nucleo, "deshacer");  // nothing left: nothing happens
+  mandar(nucleo, "rehacer");
+  mandar(nucleo, "rehacer");
   EXPECT_EQ(m.lineas().cuenta(), 4u);
   EXPECT_EQ(m.numcaras(), 0u);
   EXPECT_EQ(m.buscarpunto(0, 10, 0), 6u) << "redone points are found again";
@@ -180,15 +174,15 @@ TEST_F(HistoriaTest, DosLineasYUnaCaraDeshechasTresVecesYRehechasDos) {
 }
 
 TEST_F(HistoriaTest, UnaOrdenNuevaBorraLoQueSePodiaRehacer) {
-  nucleo.BotonlineaClick({"0", "0", "0", "10", "0", "0"});
-  nucleo.BotonlineaClick({"0", "0", "0", "0", "10", "0"});
-  nucleo.Deshacer1Click();
-  nucleo.BotonlineaClick({"5", "5", "5", "0", "0", "0"});
+  mandar(nucleo, "linea 0,0,0 10,0,0");
+  mandar(nucleo, "linea 0,0,0 0,10,0");
+  mandar(nucleo, "deshacer");
+  mandar(nucleo, "linea 5,5,5 0,0,0");
   EXPECT_FALSE(nucleo.hayquerehacer());
   EXPECT_EQ(m.lineas().cuenta(), 4u);
   EXPECT_EQ(m.punto(m.lineas()[2]), (Punto3{5, 5, 5}));
   // A command that changed nothing (a refused face) leaves the history alone.
-  nucleo.Deshacer1Click();
+  mandar(nucleo, "deshacer");
   cara(nucleo, {"0,0,0", "1,1,1", "2,2,2"});
   EXPECT_TRUE(nucleo.hayquerehacer());
 }
@@ -196,12 +190,12 @@ TEST_F(HistoriaTest, UnaOrdenNuevaBorraLoQueSePodiaRehacer) {
 TEST_F(HistoriaTest, NuevoYAbrirBorranLaHistoria) {
   const std::string ruta = (carpeta / "m.o3d").string();
   cara(nucleo, {"0,0,0", "10,0,0", "0,10,0"});
-  ASSERT_TRUE(nucleo.GuardarArchivo(ruta));
-  nucleo.BotonlineaClick({"0", "0", "0", "10", "0", "0"});
-  nucleo.Deshacer1Click();
-  ASSERT_TRUE(nucleo.AbrirArchivo(ruta));
+  ASSERT_TRUE(mandar(nucleo, "guardar " + ruta).hizo());
+  mandar(nucleo, "linea 0,0,0 10,0,0");
+  mandar(nucleo, "deshacer");
+  ASSERT_TRUE(mandar(nucleo, "abrir " + ruta).hizo());
   EXPECT_FALSE(nucleo.hayquedeshacer() || nucleo.hayquerehacer());
-  nucleo.BotonlineaClick({"0", "0", "0", "10", "0", "0"});
+  mandar(nucleo, "linea 0,0,0 10,0,0");
   nucleo.NuevoClick();
   EXPECT_FALSE(nucleo.hayquedeshacer() || nucleo.hayquerehacer());
 }
@@ -210,40 +204,28 @@ TEST_F(HistoriaTest, ModificadoPorCadaCambioYLimpioTrasGuardarAbrirYNuevo) {
   Escena& e = nucleo.escena;
   const std::string ruta = (carpeta / "m.obj").string();
   const std::vector<std::pair<const char*, std::function<void()>>> cambios{
-      {"linea",
-       [&] {
-         nucleo.BotonlineaClick({"0", "0", "0", "1", "2", "3"});
-       }},
+      {"linea", [&] { mandar(nucleo, "linea 0,0,0 1,2,3"); }},
       {"cara",
        [&] {
          cara(nucleo, {"0,0,0", "10,0,0", "0,10,0"});
        }},
-      {"cilindro",
-       [&] {
-         nucleo.CilindroAceptar({"0", "0", "0", "5", "5"});
-       }},
-      {"cono",
-       [&] {
-         nucleo.ConoAceptar({"0", "0", "0", "5", "5"});
-       }},
-      {"extruir",
-       [&] {
-         nucleo.extruirpoligono(std::vector<Punto3>{{0, 0, 0}, {5, 0, 0}, {0, 5, 0}}, 3);
-       }},
-      {"deshacer", [&] { nucleo.Deshacer1Click(); }},
-      {"rehacer", [&] { nucleo.Rehacer1Click(); }},
+      {"cilindro", [&] { mandar(nucleo, "cilindro 0,0,0 5 5").hizo(); }},
+      {"cono", [&] { mandar(nucleo, "cono 0,0,0 5 5").hizo(); }},
+      {"extruir", [&] { mandar(nucleo, "extruir 3 0,0,0 5,0,0 0,5,0"); }},
+      {"deshacer", [&] { mandar(nucleo, "deshacer"); }},
+      {"rehacer", [&] { mandar(nucleo, "rehacer"); }},
   };
   for (const auto& [nombre, cambio] : cambios) {
-    ASSERT_TRUE(nucleo.GuardarArchivo(ruta)) << nombre;
+    ASSERT_TRUE(mandar(nucleo, "guardar " + ruta).hizo()) << nombre;
     EXPECT_FALSE(e.modificado) << nombre;
     cambio();
     EXPECT_TRUE(e.modificado) << nombre;
   }
-  nucleo.VistasAceptar(true);
-  nucleo.BotonvisionClick({"1", "1", "1"});
-  ASSERT_TRUE(nucleo.AbrirArchivo(ruta));
+  mandar(nucleo, "cubo si");
+  mandar(nucleo, "vector 1,1,1");
+  ASSERT_TRUE(mandar(nucleo, "abrir " + ruta).hizo());
   EXPECT_FALSE(e.modificado) << "the view is not the model";
-  nucleo.BotonlineaClick({"0", "0", "0", "1", "2", "3"});
+  mandar(nucleo, "linea 0,0,0 1,2,3");
   ventana.grabados.respuesta = Respuesta::no;
   nucleo.NuevoClick();
   EXPECT_FALSE(e.modificado);
@@ -255,7 +237,7 @@ TEST_F(HistoriaTest, LosCambiosSinGuardarSePreguntanAntesDeNuevoYAbrir) {
   DialogosGrabados& d = ventana.grabados;
   const std::string guardado = (carpeta / "g.o3d").string(), otro = (carpeta / "o.o3d").string();
   cara(nucleo, {"0,0,0", "10,0,0", "0,10,0"});
-  ASSERT_TRUE(nucleo.GuardarArchivo(otro));
+  ASSERT_TRUE(mandar(nucleo, "guardar " + otro).hizo());
   e.sinnombre = true;
   e.archivo.clear();
   const std::vector<Mensaje> pregunta{{"¿Guardar los cambios del modelo?", "Vorlan"}};
@@ -273,7 +255,7 @@ TEST_F(HistoriaTest, LosCambiosSinGuardarSePreguntanAntesDeNuevoYAbrir) {
           Caso{"si y no se elige nombre", Respuesta::si, std::nullopt, false},
           Caso{"no", Respuesta::no, {}, true}, Caso{"si", Respuesta::si, guardado, true}}) {
       SCOPED_TRACE(std::string(abrir ? "abrir, " : "nuevo, ") + c.nombre);
-      nucleo.BotonlineaClick({"0", "0", "0", "1", "2", "3"});
+      mandar(nucleo, "linea 0,0,0 1,2,3");
       const uint32_t lineas = m.lineas().cuenta();
       d.preguntas.clear();
       d.respuesta = c.respuesta;
@@ -317,7 +299,7 @@ TEST_F(HistoriaTest, ElTipoDeArchivoElegidoDaLaExtension) {
 
 TEST_F(HistoriaTest, ExportarImagenEscribeElPngDeMapaOAvisa) {
   DialogosGrabados& d = ventana.grabados;
-  nucleo.BotonlineaClick({"0", "0", "0", "10", "0", "0"});
+  mandar(nucleo, "linea 0,0,0 10,0,0");
   d.nombreguardar = (carpeta / "vista").string();
   nucleo.ExportarimagenClick();
   EXPECT_EQ(d.filtros.back(), "Imagen PNG (*.png)|*.png");

@@ -9,12 +9,14 @@
 
 #include "escena/nucleo.h"
 #include "support/caras.h"
+#include "support/mandar.h"
 #include "support/ventanafalsa.h"
 #include "view/navegacion.h"
 
 namespace vorlan {
 namespace {
 
+using prueba::mandar;
 using prueba::Trazo;
 
 // A box of faces with outward normals between two corners, and a line across it.
@@ -45,7 +47,7 @@ struct Escenario {
     caja(e.modelo, a, b);
     rehacerarbol(e.arbol, e.modelo, e.modelo.indicecaras());
     e.ligar = true;
-    nucleo.VistasAceptar(true);
+    mandar(nucleo, "cubo si");
     rotarx(e.vista.matrizvista, 0.5f);
     rotary(e.vista.matrizvista, -0.375f);
   }
@@ -137,8 +139,8 @@ TEST_F(NavegacionTest, AbrirEncuadraLoQueNoSeVeria) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    nucleo.Tamanoreal1Click();
-    ASSERT_TRUE(nucleo.AbrirArchivo(obj(c.nombre, c.a, c.b, c.c)));
+    mandar(nucleo, "tamano-real");
+    ASSERT_TRUE(mandar(nucleo, "abrir " + obj(c.nombre, c.a, c.b, c.c)).hizo());
     if (!c.encuadra) {
       EXPECT_EQ(vista.escala, 1);
       EXPECT_EQ(vista.pivote, (Punto3{}));
@@ -155,56 +157,58 @@ TEST_F(NavegacionTest, AbrirEncuadraLoQueNoSeVeria) {
     EXPECT_FALSE(pideencuadre(vista, caja, {300, 349})) << "framed, it shows well";
   }
   const double escala = vista.escala;
-  nucleo.NuevoClick();
+  mandar(nucleo, "nuevo");
   EXPECT_EQ(vista.escala, escala);
 }
 
 // A file opened at a zoom at which it shows well keeps that zoom: models of one size open
 // at one scale.
 TEST_F(NavegacionTest, AbrirConservaUnZoomAlQueElModeloSeVe) {
-  ASSERT_TRUE(nucleo.AbrirArchivo(obj("a.obj", {0, 0, 0}, {1, 0, 0}, {0, 1, 0})));
+  ASSERT_TRUE(mandar(nucleo, "abrir " + obj("a.obj", {0, 0, 0}, {1, 0, 0}, {0, 1, 0})).hizo());
   const double escala = vista.escala;
   EXPECT_NEAR(escala, 270, 1e-9);
-  ASSERT_TRUE(nucleo.AbrirArchivo(obj("b.obj", {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0})));
+  ASSERT_TRUE(
+      mandar(nucleo, "abrir " + obj("b.obj", {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0})).hizo());
   EXPECT_EQ(vista.escala, escala);
 }
 
 TEST_F(NavegacionTest, LasOrdenesDeLaVistaRepintanYRespetanLosLimites) {
-  nucleo.BotonlineaClick({"-40", "-40", "40", "40", "40", "40"});
+  mandar(nucleo, "linea -40,-40,40 40,40,40");
   int antes = repintados();
-  nucleo.Image1MouseWheel(2, 10, 20);
+  mandar(nucleo, "rueda 2 -140 -154");  // at pixel (10, 20) of the 300 × 349 view
   EXPECT_DOUBLE_EQ(vista.escala, 1.5625);
   EXPECT_EQ(repintados(), antes + 1);
-  nucleo.Alejar1Click();
-  nucleo.Alejar1Click();
+  mandar(nucleo, "alejar");
+  mandar(nucleo, "alejar");
   EXPECT_DOUBLE_EQ(vista.escala, 1);
-  nucleo.desplazar(5, 0);
+  mandar(nucleo, "desplazar 5 0");
   EXPECT_EQ(vista.matrizvista.m[12], vista.centrox) << "the translation is copied in";
   EXPECT_EQ(repintados(), antes + 4);
 
-  ASSERT_TRUE(nucleo.fijarescala(escalamaxima));
+  ASSERT_TRUE(mandar(nucleo, "escala 1e6").hizo());
+  EXPECT_EQ(vista.escala, escalamaxima);
   antes = repintados();
-  nucleo.Acercar1Click();
-  nucleo.Image1MouseWheel(1, 100, 100);
+  mandar(nucleo, "acercar");
+  mandar(nucleo, "rueda 1 -50 -74");
   EXPECT_EQ(vista.escala, escalamaxima);
   EXPECT_EQ(repintados(), antes) << "a step beyond the bound does nothing";
-  EXPECT_FALSE(nucleo.fijarescala(0));
-  EXPECT_FALSE(nucleo.fijarescala(2e6));
+  EXPECT_FALSE(mandar(nucleo, "escala 0").hizo());
+  EXPECT_FALSE(mandar(nucleo, "escala 2e6").hizo());
   EXPECT_EQ(vista.escala, escalamaxima);
 
-  nucleo.Encuadrar1Click();
+  mandar(nucleo, "encuadrar");
   EXPECT_EQ(vista.pivote, (Punto3{0, 0, 40}));
   EXPECT_DOUBLE_EQ(vista.escala, 270.0 / 80);
-  nucleo.Tamanoreal1Click();
+  mandar(nucleo, "tamano-real");
   EXPECT_EQ(vista.escala, 1);
   EXPECT_EQ(vista.pivote, (Punto3{}));
   EXPECT_EQ(vista.matrizvista.m[12], 0);
 }
 
 TEST_F(NavegacionTest, EncuadrarSinPuntosNoHaceNada) {
-  nucleo.Acercar1Click();
+  mandar(nucleo, "acercar");
   const int antes = repintados();
-  nucleo.Encuadrar1Click();
+  mandar(nucleo, "encuadrar");
   EXPECT_EQ(vista.escala, 1.25);
   EXPECT_EQ(repintados(), antes);
 }

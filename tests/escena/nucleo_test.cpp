@@ -6,24 +6,33 @@
 #include <filesystem>
 #include <fstream>
 
+#include "escena/lector.h"
 #include "escena/nucleo.h"
-#include "model/numeros.h"
+#include "support/mandar.h"
 #include "support/ventanafalsa.h"
 
 namespace vorlan {
 namespace {
 
+using prueba::mandar;
 using prueba::Trazo;
 
 class NucleoTest : public ::testing::Test {
  protected:
+  // "Linea" with the six boxes' texts.
+  void linea(const std::array<std::string, 6>& textos) {
+    nucleo.atender(ordenlinea(textos, nucleo.escena.separador));
+  }
+  // The mouse's release, the extrusion height's box holding "40".
+  void soltar(Boton b, int x, int y) { nucleo.Image1MouseUp(b, x, y, 40.0f); }
+
   prueba::VentanaFalsa ventana;
   Nucleo nucleo{ventana};
   const std::array<std::string, 6> porDefecto{"-40", "-40", "40", "40", "40", "40"};
 };
 
 TEST_F(NucleoTest, LineaGuardaYDibujaLaLineaTecleada) {
-  nucleo.BotonlineaClick(porDefecto);
+  linea(porDefecto);
   const Modelo& m = nucleo.escena.modelo;
   ASSERT_EQ(m.lineas().cuenta(), 2u);
   EXPECT_EQ(m.puntos().cuenta(), 6u);
@@ -35,7 +44,7 @@ TEST_F(NucleoTest, LineaGuardaYDibujaLaLineaTecleada) {
   EXPECT_EQ(lineas[0].puntos[0], (Pixel{190, 214}));
   EXPECT_EQ(ventana.grabadas().mostrados, 1);
 
-  nucleo.BotonlineaClick(porDefecto);
+  linea(porDefecto);
   EXPECT_EQ(m.lineas()[2], 0u);
   EXPECT_EQ(m.lineas()[3], 3u);
   EXPECT_EQ(m.puntos().cuenta(), 6u);
@@ -44,18 +53,15 @@ TEST_F(NucleoTest, LineaGuardaYDibujaLaLineaTecleada) {
 TEST_F(NucleoTest, LineaConUnTextoQueNoEsNumeroNoCambiaNada) {
   auto textos = porDefecto;
   textos[4] = "4o";
-  try {
-    nucleo.BotonlineaClick(textos);
-    FAIL() << "no error raised";
-  } catch (const ErrorConversion& e) {
-    EXPECT_STREQ(e.what(), "'4o' is not a valid floating point value");
-  }
+  linea(textos);
+  EXPECT_EQ(ventana.grabados.errores,
+            std::vector<std::string>{"'4o' is not a valid floating point value"});
   EXPECT_EQ(nucleo.escena.modelo.lineas().cuenta(), 0u);
   EXPECT_EQ(ventana.grabadas().mostrados, 0);
 }
 
 TEST_F(NucleoTest, Dibujar2PintaFondoYLuegoLineasEnNegro) {
-  nucleo.BotonlineaClick(porDefecto);
+  linea(porDefecto);
   const auto& trazos = ventana.grabadas().grabadomapa().trazos;
   const auto fondo = ventana.grabadas().grabadomapa().de(Trazo::rectangulo);
   ASSERT_EQ(fondo.size(), 1u);
@@ -73,7 +79,7 @@ TEST_F(NucleoTest, Dibujar2PintaFondoYLuegoLineasEnNegro) {
 }
 
 TEST_F(NucleoTest, NuevoVaciaElModeloYDejaUnMarcoNegro) {
-  nucleo.BotonlineaClick(porDefecto);
+  linea(porDefecto);
   nucleo.escena.puntoscara.push_back({1, 2, 3});
   nucleo.escena.sinnombre = false;
   nucleo.NuevoClick();
@@ -100,7 +106,7 @@ class VisionTest : public NucleoTest, public ::testing::WithParamInterface<CasoV
 TEST_P(VisionTest, ElBloqueDependeSoloDelVector) {
   const CasoVision& c = GetParam();
   rotarx(nucleo.escena.vista.matrizvista, 0.4f);  // earlier rotations are discarded
-  nucleo.BotonvisionClick(c.vector);
+  nucleo.atender(ordenvector(c.vector, '.'));
   const auto& m = nucleo.escena.vista.matrizvista.m;
   const int orden[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(m[orden[i]], c.bloque[i], 1e-4) << "element " << orden[i];
@@ -130,13 +136,15 @@ TEST_F(NucleoTest, VectorDeVisionRechazaCamposVaciosYVectoresNulos) {
         Caso{{"-0", "0", "-0"}, {"El vector de visión no puede ser nulo", "Vector inválido"}}}) {
     const Matriz antes = nucleo.escena.vista.matrizvista;
     ventana.mensajes.clear();
-    nucleo.BotonvisionClick(c.vector);
+    nucleo.atender(ordenvector(c.vector, '.'));
     EXPECT_EQ(ventana.mensajes, std::vector{c.mensaje});
     EXPECT_EQ(nucleo.escena.vista.matrizvista.m, antes.m);
   }
   // A text that is not a number stops the command before anything is stored.
   const Matriz antes = nucleo.escena.vista.matrizvista;
-  EXPECT_THROW(nucleo.BotonvisionClick({"1", "x", "0"}), ErrorConversion);
+  nucleo.atender(ordenvector({"1", "x", "0"}, '.'));
+  EXPECT_EQ(ventana.grabados.errores,
+            std::vector<std::string>{"'x' is not a valid floating point value"});
   EXPECT_EQ(nucleo.escena.vista.matrizvista.m, antes.m);
   EXPECT_EQ(ventana.grabadas().mostrados, 0);
 }
@@ -164,11 +172,11 @@ TEST_F(NucleoTest, CerrarUnPoligonoReproyectaYRepinta) {
   nucleo.elegirmodo(Modo::extruir);
   for (Pixel p : {Pixel{150, 174}, Pixel{190, 174}}) {
     nucleo.Image1MouseDown(Boton::izquierdo, p.x, p.y);
-    nucleo.Image1MouseUp(Boton::izquierdo, p.x, p.y);
+    soltar(Boton::izquierdo, p.x, p.y);
   }
   EXPECT_EQ(ventana.grabadas().mostrados, 0);
   nucleo.Image1MouseDown(Boton::derecho, 190, 214);
-  nucleo.Image1MouseUp(Boton::derecho, 190, 214);
+  soltar(Boton::derecho, 190, 214);
   EXPECT_EQ(ventana.grabadas().mostrados, 1);
   EXPECT_EQ(nucleo.escena.raton.numclics, 0u);
 }
@@ -193,10 +201,9 @@ TEST_F(NucleoTest, GuardarAvisaDeLasLineasQueElFormatoNoGuarda) {
       {"a.O3D", true, {}},
   };
   for (const auto& c : casos) {
-    if (c.conlinea && nucleo.escena.modelo.lineas().cuenta() == 0)
-      nucleo.BotonlineaClick(porDefecto);
+    if (c.conlinea && nucleo.escena.modelo.lineas().cuenta() == 0) linea(porDefecto);
     ventana.grabados.avisos.clear();
-    EXPECT_TRUE(nucleo.GuardarArchivo((carpeta / c.nombre).string())) << c.nombre;
+    EXPECT_TRUE(mandar(nucleo, "guardar " + (carpeta / c.nombre).string()).hizo()) << c.nombre;
     EXPECT_EQ(ventana.grabados.avisos, c.avisos) << c.nombre;
     EXPECT_TRUE(ventana.mensajes.empty());
   }
@@ -219,16 +226,16 @@ TEST_F(NucleoTest, UnArchivoDemasiadoComplejoSeRechazaYElModeloQueda) {
              std::to_string(3 * i + 3) + "\n";
   }
   std::ofstream(ruta) << texto;
-  nucleo.BotonlineaClick(porDefecto);
+  linea(porDefecto);
   nucleo.presupuestoabrir = 40;
-  EXPECT_FALSE(nucleo.AbrirArchivo(ruta.string()));
+  EXPECT_FALSE(mandar(nucleo, "abrir " + ruta.string()).hizo());
   EXPECT_EQ(ventana.mensajes,
             (std::vector<prueba::Mensaje>{
                 {"El modelo es demasiado complejo para abrirlo", "Error en archivo"}}));
   EXPECT_EQ(nucleo.escena.modelo.lineas().cuenta(), 2u);
   EXPECT_TRUE(nucleo.escena.sinnombre);
   nucleo.presupuestoabrir = maximoregistrosabrir;
-  EXPECT_TRUE(nucleo.AbrirArchivo(ruta.string()));
+  EXPECT_TRUE(mandar(nucleo, "abrir " + ruta.string()).hizo());
   EXPECT_GT(nucleo.escena.modelo.totalcaras(), 40u);
   std::filesystem::remove(ruta);
 }
@@ -238,7 +245,7 @@ TEST_F(NucleoTest, AbrirDiceCuantasCarasSeDescartaron) {
   const auto ruta = std::filesystem::temp_directory_path() /
                     ("vorlan-descartadas-" + std::to_string(::getpid()) + ".obj");
   std::ofstream(ruta) << "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 2 0 0\nf 1 2 3\nf 1 2 4\nf 1 2\n";
-  ASSERT_TRUE(nucleo.AbrirArchivo(ruta.string()));
+  ASSERT_TRUE(mandar(nucleo, "abrir " + ruta.string()).hizo());
   EXPECT_EQ(nucleo.escena.modelo.numcaras(), 1u);
   EXPECT_EQ(nucleo.escena.descartadas, 2u);
   EXPECT_EQ(ventana.estado, "caras descartadas 2");

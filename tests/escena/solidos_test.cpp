@@ -4,14 +4,17 @@
 
 #include <numeric>
 
+#include "escena/lector.h"
 #include "escena/nucleo.h"
 #include "model/numeros.h"
 #include "support/cerrado.h"
+#include "support/mandar.h"
 #include "support/ventanafalsa.h"
 
 namespace vorlan {
 namespace {
 
+using prueba::mandar;
 using Textos = std::array<std::string, 5>;  // x, y, z of the centre, radius, height
 
 class SolidosTest : public ::testing::Test {
@@ -20,22 +23,27 @@ class SolidosTest : public ::testing::Test {
   Nucleo nucleo{ventana};
   Escena& e = nucleo.escena;
   const Modelo& m = nucleo.escena.modelo;
+  std::string altura = "40";  // the text of "Altura de extrusión"
 
   // Clicks in the extrude tool: left at each pixel, then the closing click.
   void poligono(std::initializer_list<Pixel> clics, Pixel cierre) {
     nucleo.elegirmodo(Modo::extruir);
     for (Pixel p : clics) {
       nucleo.Image1MouseDown(Boton::izquierdo, p.x, p.y);
-      nucleo.Image1MouseUp(Boton::izquierdo, p.x, p.y);
+      nucleo.Image1MouseUp(Boton::izquierdo, p.x, p.y, leerreal(altura, '.'));
     }
     nucleo.Image1MouseDown(Boton::derecho, cierre.x, cierre.y);
-    nucleo.Image1MouseUp(Boton::derecho, cierre.x, cierre.y);
+    nucleo.Image1MouseUp(Boton::derecho, cierre.x, cierre.y, leerreal(altura, '.'));
+  }
+  // "Aceptar" of the cylinder or cone dialog with its five texts.
+  bool aceptar(Nucleo& n, const char* solido, const Textos& textos) {
+    return n.atender(ordensolido(solido, textos, '.')).hizo();
   }
   // Something to switch the view cube off.
   void cubovisible() {
     nucleo.BotoncaraClick();
     for (const char* p : {"100,0,0", "110,0,0", "100,10,0", ""}) nucleo.EditcaraEnter(p);
-    nucleo.VistasAceptar(true);
+    mandar(nucleo, "cubo si");
     ASSERT_TRUE(e.cubo.mostrarcubo);
   }
   std::vector<uint32_t> nuevas(size_t antes) const {
@@ -75,7 +83,8 @@ TEST_F(SolidosTest, LaExtrusionSigueLaNormalDelPlanoDeDibujo) {
   e.plano.constanteplano = 5;
   const std::vector<Punto3> l{{5, 0, 0},   {5, 20, 0},  {5, 20, 10},
                               {5, 10, 10}, {5, 10, 20}, {5, 0, 20}};
-  nucleo.extruirpoligono(l, -8);
+  Argumentos a{-8.0f, std::vector<Punto3>(l)};
+  nucleo.atender(Orden{buscarcomando("extruir"), a});
   ASSERT_EQ(m.numcaras(), 8u);
   const auto caras = prueba::carasdelmodelo(m, 0, 8);
   for (Punto3 p : caras[1].puntos) EXPECT_EQ(p.x, -3);
@@ -98,7 +107,7 @@ TEST_F(SolidosTest, UnPoligonoSinAreaOAlturaNulaSeAbandonaConUnMensaje) {
   };
   for (const auto& c : casos) {
     ventana.mensajes.clear();
-    ventana.altura = c.altura;
+    altura = c.altura;
     const int mostrados = ventana.grabadas().mostrados;
     poligono(c.clics, c.cierre);
     EXPECT_EQ(ventana.mensajes, std::vector{invalida}) << c.caso;
@@ -109,7 +118,7 @@ TEST_F(SolidosTest, UnPoligonoSinAreaOAlturaNulaSeAbandonaConUnMensaje) {
   }
   // The next click starts a new polygon.
   nucleo.Image1MouseDown(Boton::izquierdo, 100, 100);
-  nucleo.Image1MouseUp(Boton::izquierdo, 100, 100);
+  nucleo.Image1MouseUp(Boton::izquierdo, 100, 100, 40.0f);
   EXPECT_EQ(e.raton.numclics, 1u);
   EXPECT_EQ(e.raton.poligono.size(), 1u);
 }
@@ -118,7 +127,7 @@ TEST_F(SolidosTest, ElCilindroYElConoDeArranque) {
   cubovisible();
   const size_t antes = m.numcaras();
   const uint32_t puntos = m.puntos().cuenta();
-  ASSERT_TRUE(nucleo.CilindroAceptar({"0", "0", "0", "10", "40"}));
+  ASSERT_TRUE(aceptar(nucleo, "cilindro", {"0", "0", "0", "10", "40"}));
   EXPECT_EQ(m.numcaras(), antes + 16);
   EXPECT_EQ(m.puntos().cuenta(), puntos + 28 * 3);
   EXPECT_FALSE(e.cubo.mostrarcubo);
@@ -126,10 +135,10 @@ TEST_F(SolidosTest, ElCilindroYElConoDeArranque) {
   EXPECT_TRUE(prueba::normalesmal(cilindro).empty());
   EXPECT_EQ(cilindro[1].puntos[0].z, -40) << "the top";
 
-  nucleo.VistasAceptar(true);
+  mandar(nucleo, "cubo si");
   const size_t despues = m.numcaras();
   const uint32_t puntos2 = m.puntos().cuenta();
-  ASSERT_TRUE(nucleo.ConoAceptar({"0", "0", "-100", "10", "40"}));
+  ASSERT_TRUE(aceptar(nucleo, "cono", {"0", "0", "-100", "10", "40"}));
   EXPECT_EQ(m.numcaras(), despues + 15);
   EXPECT_EQ(m.puntos().cuenta(), puntos2 + 15 * 3);
   EXPECT_FALSE(e.cubo.mostrarcubo);
@@ -168,7 +177,7 @@ TEST_F(SolidosTest, LosDialogosRechazanSinCambiarNada) {
       const std::optional<prueba::Mensaje>& esperado = escono ? c.cono : c.cilindro;
       prueba::VentanaFalsa v;
       Nucleo n(v);
-      const bool cerrar = escono ? n.ConoAceptar(c.textos) : n.CilindroAceptar(c.textos);
+      const bool cerrar = aceptar(n, escono ? "cono" : "cilindro", c.textos);
       const std::string caso = c.textos[0] + " " + c.textos[3] + " " + c.textos[4] +
                                (escono ? " (cone)" : " (cylinder)");
       EXPECT_EQ(cerrar, !esperado) << caso;
@@ -182,8 +191,11 @@ TEST_F(SolidosTest, LosDialogosRechazanSinCambiarNada) {
     }
   }
   // A text that is not a number is the window's conversion error.
-  EXPECT_THROW(nucleo.CilindroAceptar({"0", "0", "0", "10", "4o"}), ErrorConversion);
-  EXPECT_THROW(nucleo.ConoAceptar({"0", "y", "0", "10", "40"}), ErrorConversion);
+  EXPECT_FALSE(aceptar(nucleo, "cilindro", {"0", "0", "0", "10", "4o"}));
+  EXPECT_FALSE(aceptar(nucleo, "cono", {"0", "y", "0", "10", "40"}));
+  EXPECT_EQ(ventana.grabados.errores,
+            (std::vector<std::string>{"'4o' is not a valid floating point value",
+                                      "'y' is not a valid floating point value"}));
   EXPECT_EQ(m.puntos().cuenta(), 0u);
 }
 
@@ -192,7 +204,7 @@ TEST_F(SolidosTest, UnSolidoQueCruzaCarasDelModeloLasCortaEnElArbol) {
   nucleo.BotoncaraClick();
   for (const char* p : {"-50,-50,-20", "50,-50,-20", "50,50,-20", "-50,50,-20", ""})
     nucleo.EditcaraEnter(p);
-  ASSERT_TRUE(nucleo.CilindroAceptar({"0", "0", "0", "10", "40"}));
+  ASSERT_TRUE(aceptar(nucleo, "cilindro", {"0", "0", "0", "10", "40"}));
   EXPECT_EQ(m.numcaras(), 17u) << "nothing merged";
   EXPECT_GT(m.totalcaras(), m.numcaras()) << "the sides were cut";
   EXPECT_TRUE(prueba::normalesmal(prueba::carasdelmodelo(m, 1, 17)).empty());

@@ -16,6 +16,7 @@ class ImagenesGrabadas : public Imagenes {
   Lienzo& mapa() override { return mapa_; }
   // Not a picture, but it tells which record it came from.
   std::string pngmapa() override { return "mapa " + std::to_string(mapa_.trazos.size()); }
+  void copiarmapa() override { ++copiados; }
   void mostrarmapa() override {
     imagen1_ = mapa_;
     imagen1_.trazos.clear();
@@ -31,6 +32,7 @@ class ImagenesGrabadas : public Imagenes {
 
   Tamano tamano1;
   int mostrados = 0;
+  int copiados = 0;
   int repintados2 = 0;
 
  private:

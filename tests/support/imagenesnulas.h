@@ -12,6 +12,7 @@ class ImagenesNulas final : public Imagenes {
   Tamano tamanoimagen1() const override { return mapa_.tamano(); }
   Lienzo& mapa() override { return mapa_; }
   std::string pngmapa() override { return {}; }
+  void copiarmapa() override {}
   void mostrarmapa() override {}
   Lienzo& imagen1() override { return imagen1_; }
   Lienzo& imagen2() override { return imagen2_; }

@@ -18,7 +18,6 @@ class VentanaFalsa : public Ventana {
   Imagenes& imagenes() override { return imagenes_; }
   Dialogos& dialogos() override { return grabados; }
   void textoestado(std::string_view texto) override { estado = texto; }
-  std::string textoaltura() override { return altura; }
   void ponerpunto(Modo modo, Punto3 p) override { puntos.push_back({modo, p}); }
   void mostrarcaja(const std::array<std::string, 6>& textos) override { cajas.push_back(textos); }
 
@@ -27,7 +26,6 @@ class VentanaFalsa : public Ventana {
   DialogosGrabados grabados;
   std::vector<Mensaje>& mensajes = grabados.mensajes;
   std::string estado;
-  std::string altura = "40";
   std::vector<std::array<std::string, 6>> cajas;
   std::vector<std::pair<Modo, Punto3>> puntos;
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "model/numeros.h"
 #include "support/lienzograbado.h"
 #include "tools/raton.h"
 
@@ -19,42 +18,18 @@ struct Entrega {
   Punto3 p;
 };
 
-// The rest of the program as the mouse sees it: a real re-projection, a repaint that
-// replaces the shown picture (keeping the old one's record), dialogs and status bar kept.
+// The status bar as the mouse writes it.
 class EntornoFalso : public EntornoRaton {
  public:
-  EntornoFalso(Modelo& modelo, Vista& vista, EstadoRaton& estado, prueba::LienzoGrabado& imagen1)
-      : modelo_(modelo), vista_(vista), estado_(estado), imagen1_(imagen1) {}
-
-  void transformar() override {
-    ++transformados;
-    transformarmodelo(vista_, modelo_);
-  }
-  void dibujar2() override {
-    ++dibujados;
-    reemplazada = imagen1_.trazos;
-    imagen1_.trazos.clear();
-    estado_.cuadroenimagen = false;
-  }
-  void ponerpunto(Modo modo, Punto3 p) override { entregas.push_back({modo, p}); }
   void textoestado(std::string_view texto) override { barra = texto; }
-  std::string textoaltura() override { return altura; }
-
-  int transformados = 0, dibujados = 0;
-  std::vector<Trazo> reemplazada;  // the shown picture's record before the last repaint
-  std::vector<Entrega> entregas;
   std::string barra;
-  std::string altura = "40";
-
- private:
-  Modelo& modelo_;
-  Vista& vista_;
-  EstadoRaton& estado_;
-  prueba::LienzoGrabado& imagen1_;
 };
 
 // A main view of 300 × 349 under the start view moved to distance 300: world (x, y, 0)
 // shows at view (x, y, 300), pixel (x + 150, y + 174), and the drawing plane is z = 0.
+// What the mouse makes is met as the scene meets it: a rotation step turns the view,
+// re-projects and repaints (replacing the shown picture, whose record is kept); a line
+// drawn is stored and re-projected; a pick goes to its dialog.
 struct Mesa {
   Mesa() {
     identidad(vista.matrizvista);
@@ -69,9 +44,12 @@ struct Mesa {
   void pulsar(int modo, int x, int y, Boton b = Boton::izquierdo) {
     Image1MouseDown(ctx(modo), b, x, y);
   }
-  void mover(int modo, int x, int y) { Image1MouseMove(ctx(modo), x, y); }
+  void mover(int modo, int x, int y) { atender(modo, Image1MouseMove(ctx(modo), x, y)); }
   std::optional<PoligonoCerrado> soltar(int modo, int x, int y, Boton b = Boton::izquierdo) {
-    return Image1MouseUp(ctx(modo), b, x, y);
+    const Gesto g = Image1MouseUp(ctx(modo), b, x, y);
+    atender(modo, g);
+    if (const auto* p = std::get_if<PoligonoCerrado>(&g)) return *p;
+    return std::nullopt;
   }
   std::optional<PoligonoCerrado> clic(int modo, int x, int y, Boton b = Boton::izquierdo) {
     pulsar(modo, x, y, b);
@@ -83,13 +61,40 @@ struct Mesa {
     return o;
   }
   const std::vector<Trazo>& trazos() { return imagen1.trazos; }
+  void transformar() {
+    ++transformados;
+    transformarmodelo(vista, modelo);
+  }
+  void dibujar2() {
+    ++dibujados;
+    reemplazada = imagen1.trazos;
+    imagen1.trazos.clear();
+    estado.cuadroenimagen = false;
+  }
+  void atender(int modo, const Gesto& g) {
+    if (const auto* p = std::get_if<PasoGiro>(&g)) {
+      pasogiro(vista.matrizvista, Modo(modo), p->dx, p->dy, p->x, p->y);
+      traslacion(vista);
+      transformar();
+      dibujar2();
+    } else if (const auto* l = std::get_if<LineaTrazada>(&g)) {
+      modelo.agregarlinea(l->inicio.x, l->inicio.y, l->inicio.z, l->fin.x, l->fin.y, l->fin.z);
+      traslacion(vista);
+      transformar();
+    } else if (const auto* e = std::get_if<PuntoElegido>(&g)) {
+      entregas.push_back({e->modo, e->punto});
+    }
+  }
 
   Modelo modelo;
   Vista vista;
   PlanoDibujo plano;
   EstadoRaton estado;
   prueba::LienzoGrabado imagen1;
-  EntornoFalso entorno{modelo, vista, estado, imagen1};
+  EntornoFalso entorno;
+  int transformados = 0, dibujados = 0;
+  std::vector<Trazo> reemplazada;  // the shown picture's record before the last repaint
+  std::vector<Entrega> entregas;
 };
 
 struct Segmento {
@@ -169,12 +174,12 @@ TEST(Raton, CadaModoAtiendePulsarMoverYSoltarALaSuya) {
     EXPECT_EQ(busca, c.busca);
     m.soltar(c.modo, 125, 140, c.boton);
     EXPECT_FALSE(m.estado.botonpulsado);
-    EXPECT_EQ(m.entorno.transformados, c.transformados);
-    EXPECT_EQ(m.entorno.dibujados, c.dibujados);
+    EXPECT_EQ(m.transformados, c.transformados);
+    EXPECT_EQ(m.dibujados, c.dibujados);
     EXPECT_EQ(m.modelo.lineas().cuenta(), 2 * c.lineas);
     EXPECT_EQ(m.estado.numclics, c.clics);
-    ASSERT_EQ(m.entorno.entregas.size(), c.entregas);
-    for (const Entrega& e : m.entorno.entregas) EXPECT_EQ(e.modo, Modo(c.modo));
+    ASSERT_EQ(m.entregas.size(), c.entregas);
+    for (const Entrega& e : m.entregas) EXPECT_EQ(e.modo, Modo(c.modo));
   }
 }
 
@@ -193,7 +198,7 @@ TEST(Raton, LaRotacionLibreGiraUnaCentesimaDeRadianPorPixelDesdeLaUltimaPosicion
   Mesa m;
   m.vista.distancia = 250;  // the step copies the translation in
   m.mover(0, 100, 100);
-  EXPECT_EQ(m.entorno.dibujados, 0) << "a move without a button only records";
+  EXPECT_EQ(m.dibujados, 0) << "a move without a button only records";
   m.pulsar(0, 150, 150);
   m.mover(0, 103, 90);  // measured from (100, 100), not from the press
   Matriz r = inicial();
@@ -204,8 +209,8 @@ TEST(Raton, LaRotacionLibreGiraUnaCentesimaDeRadianPorPixelDesdeLaUltimaPosicion
   m.mover(0, 103, 95);
   rotarx(r, 0.05f);
   igual(m.vista.matrizvista, r);
-  EXPECT_EQ(m.entorno.transformados, 2);
-  EXPECT_EQ(m.entorno.dibujados, 2);
+  EXPECT_EQ(m.transformados, 2);
+  EXPECT_EQ(m.dibujados, 2);
 }
 
 TEST(Raton, LaRotacionPlanaCambiaDeSignoSegunLaMitadDeLaImagen) {
@@ -294,8 +299,8 @@ TEST(Raton, SoltarGuardaLaLineaEntreVerticesEnganchadosOPuntosDelPlano) {
     EXPECT_EQ(mo.punto(mo.lineas()[0]), c.inicio);
     EXPECT_EQ(mo.punto(mo.lineas()[1]), c.fin);
     EXPECT_EQ(segmentos(m.trazos()).back(), (Segmento{c.pixelinicio, c.pixelfin, copia}));
-    EXPECT_EQ(m.entorno.transformados, 1);
-    EXPECT_EQ(m.entorno.dibujados, 0) << "the stroke stays until the next repaint";
+    EXPECT_EQ(m.transformados, 1);
+    EXPECT_EQ(m.dibujados, 0) << "the stroke stays until the next repaint";
     EXPECT_EQ(m.vista.puntosvista.cuenta(), mo.puntos().cuenta());
   }
 }
@@ -310,8 +315,8 @@ TEST(Raton, EnganchaElPrimerVerticeDeLaListaAunqueOtroEsteMasCerca) {
   EXPECT_EQ(m.entorno.barra, "4.0000    0.0000    0.0000");
   EXPECT_EQ(rectangulos(m.trazos()), (std::vector<std::vector<Pixel>>{{{149, 169}, {159, 179}}}));
   m.soltar(4, 150, 174);
-  ASSERT_EQ(m.entorno.entregas.size(), 1u);
-  EXPECT_EQ(m.entorno.entregas[0].p, (Punto3{4, 0, 0}));
+  ASSERT_EQ(m.entregas.size(), 1u);
+  EXPECT_EQ(m.entregas[0].p, (Punto3{4, 0, 0}));
 }
 
 TEST(Raton, LaVentanaDeEngancheEsEstrictaYSinRedondear) {
@@ -354,7 +359,7 @@ TEST(Raton, ElCuadroSeQuitaDondeSeDibujoYLaLecturaSeQueda) {
   // A repaint takes the square with the old picture: nothing to remove on the new one.
   m.vista.anchoimagen = 300;
   m.mover(5, 150, 174);
-  m.entorno.dibujar2();
+  m.dibujar2();
   m.mover(5, 20, 20);
   EXPECT_TRUE(rectangulos(m.trazos()).empty());
 }
@@ -392,21 +397,21 @@ TEST(Raton, ElPoligonoSeTrazaClicAClicYSeCierraConOtroBoton) {
   m.clic(3, 50, 50);
   EXPECT_EQ(segmentos(m.trazos()),
             (std::vector<Segmento>{{{10, 10}, {50, 10}, copia}, {{50, 10}, {50, 50}, copia}}));
-  EXPECT_EQ(m.entorno.transformados, 0);
+  EXPECT_EQ(m.transformados, 0);
 
   const std::optional<PoligonoCerrado> cerrado = m.clic(3, 10, 50, Boton::medio);
   EXPECT_EQ(segmentos(m.trazos()), (std::vector<Segmento>{{{10, 10}, {50, 10}, copia},
                                                           {{50, 10}, {50, 50}, copia},
                                                           {{50, 50}, {10, 50}, copia},
                                                           {{10, 50}, {10, 10}, copia}}));
-  EXPECT_EQ(m.estado.numclics, 0u);
-  EXPECT_EQ(m.entorno.transformados + m.entorno.dibujados, 0) << "the scene extrudes and redraws";
+  EXPECT_EQ(m.transformados + m.dibujados, 0) << "the scene extrudes and redraws";
   const std::vector<Punto3> esquinas{
       {-140, -164, 0}, {-100, -164, 0}, {-100, -124, 0}, {-140, -124, 0}};
   ASSERT_TRUE(cerrado);
   EXPECT_EQ(std::vector<Punto3>(cerrado->puntos.begin(), cerrado->puntos.end()), esquinas);
-  EXPECT_EQ(cerrado->altura, 40);
   EXPECT_EQ(m.estado.poligono, esquinas);
+  EXPECT_EQ(m.estado.numclics, 4u) << "pending until the scene takes it";
+  poligonoterminado(m.estado);
 
   m.clic(3, 0, 0);
   EXPECT_EQ(m.estado.poligono.size(), 1u) << "a new polygon starts afresh";
@@ -421,24 +426,6 @@ TEST(Raton, ElPoligonoPendienteSobreviveAOtraHerramienta) {
   m.clic(3, 50, 10);
   EXPECT_EQ(m.estado.numclics, 2u);
   EXPECT_EQ(segmentos(m.trazos()).back(), (Segmento{{10, 10}, {50, 10}, copia}));
-}
-
-TEST(Raton, UnaAlturaQueNoEsNumeroDejaElPoligonoPendiente) {
-  Mesa m;
-  m.entorno.altura = "4o";
-  m.clic(3, 10, 10);
-  m.clic(3, 50, 10);
-  EXPECT_THROW(m.clic(3, 50, 50, Boton::derecho), ErrorConversion);
-  EXPECT_EQ(m.estado.numclics, 3u);
-  EXPECT_EQ(m.estado.poligono.size(), 3u) << "the closing point stays";
-  EXPECT_EQ(m.entorno.transformados + m.entorno.dibujados, 0);
-
-  m.entorno.altura = "40";
-  const std::optional<PoligonoCerrado> cerrado = m.clic(3, 10, 50, Boton::derecho);
-  EXPECT_EQ(m.estado.numclics, 0u);
-  EXPECT_EQ(m.estado.poligono.size(), 4u);
-  ASSERT_TRUE(cerrado);
-  EXPECT_EQ(cerrado->puntos.size(), 4u);
 }
 
 TEST(Raton, LasEleccionesDanElVerticeEnganchadoOElPuntoDelPlano) {
@@ -457,9 +444,9 @@ TEST(Raton, LasEleccionesDanElVerticeEnganchadoOElPuntoDelPlano) {
     m.mover(c.modo, c.cursor.x, c.cursor.y);
     const size_t dibujado = m.trazos().size();
     m.soltar(c.modo, c.cursor.x, c.cursor.y, Boton::derecho);
-    ASSERT_EQ(m.entorno.entregas.size(), 1u);
-    EXPECT_EQ(m.entorno.entregas[0].modo, Modo(c.modo));
-    cerca(m.entorno.entregas[0].p, c.p);
+    ASSERT_EQ(m.entregas.size(), 1u);
+    EXPECT_EQ(m.entregas[0].modo, Modo(c.modo));
+    cerca(m.entregas[0].p, c.p);
     EXPECT_EQ(m.trazos().size(), dibujado) << "a pick draws nothing";
   }
 }
@@ -485,8 +472,8 @@ TEST(Raton, ConZoomEnganchaElMismoVerticeEnUnaVentanaDeCincoPixeles) {
     EXPECT_EQ(m.estado.candidatos[0], buscado);
     EXPECT_EQ(m.entorno.barra, "8.2500    4.0000    0.0000");
     m.soltar(4, p.x, p.y);
-    ASSERT_EQ(m.entorno.entregas.size(), 1u);
-    EXPECT_EQ(m.entorno.entregas[0].p, (Punto3{8.25f, 4, 0}));
+    ASSERT_EQ(m.entregas.size(), 1u);
+    EXPECT_EQ(m.entregas[0].p, (Punto3{8.25f, 4, 0}));
     // The window is 5 pixels each way from the cursor, whatever the scale.
     const float vx = m.vista.puntosvista[buscado];
     const int columna = int(std::floor(enpixeles(vx, 300, escala)));
@@ -535,14 +522,14 @@ TEST(Raton, ConElPlanoDeCantoSoloSeUsanLosVertices) {
   EXPECT_EQ(m.estado.numclics, 2u);
   EXPECT_EQ(m.estado.poligono.size(), 2u);
   for (int modo = 4; modo <= 7; ++modo) m.clic(modo, 20, 20);
-  EXPECT_TRUE(m.entorno.entregas.empty());
-  EXPECT_EQ(m.entorno.transformados + m.entorno.dibujados, 0);
+  EXPECT_TRUE(m.entregas.empty());
+  EXPECT_EQ(m.transformados + m.dibujados, 0);
 
   m.vertice(50, 50);
   m.mover(4, 200, 224);
   m.soltar(4, 200, 224);
-  ASSERT_EQ(m.entorno.entregas.size(), 1u);
-  EXPECT_EQ(m.entorno.entregas[0].p, (Punto3{50, 50, 0}));
+  ASSERT_EQ(m.entregas.size(), 1u);
+  EXPECT_EQ(m.entregas[0].p, (Punto3{50, 50, 0}));
 }
 
 }  // namespace

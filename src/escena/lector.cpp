@@ -1,0 +1,77 @@
+// Reading the window's boxes into orders.
+#include "escena/lector.h"
+
+#include "model/numeros.h"
+
+namespace vorlan {
+
+namespace {
+
+Punto3 punto(const std::vector<float>& v, size_t desde) {
+  return {v[desde], v[desde + 1], v[desde + 2]};
+}
+
+// The order made of the boxes' numbers, or why they are none.
+template <typename Hacer>
+Resultado<Orden> conreales(std::span<const std::string> textos, char separador, bool llenos,
+                           Hacer hacer) {
+  Resultado<std::vector<float>> v = leerreales(textos, separador, llenos);
+  if (auto* d = std::get_if<Desenlace>(&v)) return std::move(*d);
+  return hacer(std::get<std::vector<float>>(v));
+}
+
+}  // namespace
+
+Resultado<float> leerreal(std::string_view texto, char separador) {
+  try {
+    return textoareal(texto, separador);
+  } catch (const ErrorConversion& e) {
+    return Desenlace::error(e.what());
+  }
+}
+
+Resultado<std::vector<float>> leerreales(std::span<const std::string> textos, char separador,
+                                         bool llenos) {
+  if (llenos)
+    for (const std::string& t : textos)
+      if (t.empty()) return Desenlace::rechazado("Falta llenar algún campo", "Campos vacios");
+  std::vector<float> v;
+  for (const std::string& t : textos) {
+    Resultado<float> r = leerreal(t, separador);
+    if (auto* d = std::get_if<Desenlace>(&r)) return std::move(*d);
+    v.push_back(std::get<float>(r));
+  }
+  return v;
+}
+
+Resultado<Orden> ordenlinea(const std::array<std::string, 6>& textos, char separador) {
+  return conreales(textos, separador, false, [](const std::vector<float>& v) {
+    return orden("linea", {punto(v, 0), punto(v, 3)});
+  });
+}
+
+Resultado<Orden> ordenvector(const std::array<std::string, 3>& textos, char separador) {
+  return conreales(textos, separador, true,
+                   [](const std::vector<float>& v) { return orden("vector", {punto(v, 0)}); });
+}
+
+Resultado<Orden> ordencentro(const std::array<std::string, 3>& textos, char separador) {
+  return conreales(textos, separador, false,
+                   [](const std::vector<float>& v) { return orden("centro", {punto(v, 0)}); });
+}
+
+Resultado<Orden> ordentrespuntos(std::string_view nombre, const std::array<std::string, 9>& textos,
+                                 char separador) {
+  return conreales(textos, separador, true, [&](const std::vector<float>& v) {
+    return orden(nombre, {punto(v, 0), punto(v, 3), punto(v, 6)});
+  });
+}
+
+Resultado<Orden> ordensolido(std::string_view nombre, const std::array<std::string, 5>& textos,
+                             char separador) {
+  return conreales(textos, separador, true, [&](const std::vector<float>& v) {
+    return orden(nombre, {punto(v, 0), v[3], v[4]});
+  });
+}
+
+}  // namespace vorlan
