@@ -46,11 +46,4 @@ Desenlace ejecutarligar(Nucleo& n, const Argumentos& a) {
   return Desenlace::hecho();
 }
 
-void Nucleo::dibujarcorte() {
-  Imagenes& imagenes = ventana_.imagenes();
-  vorlan::dibujarcorte(escena.corte, escena.modelo, escena.vista.puntosvista, escena.vista.escala,
-                       imagenes.imagen2(), escena.colorfondo);
-  imagenes.repintarimagen2();
-}
-
 }  // namespace vorlan

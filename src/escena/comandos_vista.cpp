@@ -19,60 +19,6 @@ Desenlace vistacambiada(Nucleo& n) {
 
 }  // namespace
 
-void Nucleo::transformar() {
-  transformarmodelo(escena.vista, escena.modelo);
-  transformarcubo(escena.cubo, escena.vista);
-  transformarmarca(escena.plano, escena.vista);
-}
-
-void Nucleo::dibujar2() {
-  Imagenes& imagenes = ventana_.imagenes();
-  Vista& v = escena.vista;
-  const Tamano t = imagenes.tamanoimagen1();
-  v.anchoimagen = t.ancho;
-  v.altoimagen = t.alto;
-  Lienzo& mapa = imagenes.mapa();
-  mapa.redimensionar(t);
-  if (escena.ligar) dibujarcorte();
-
-  mapa.modopluma(ModoPluma::copia);
-  mapa.colorpluma(escena.colorfondo);
-  mapa.colorbrocha(escena.colorfondo);
-  mapa.rectangulo(0, 0, t.ancho, t.alto);
-  mapa.colorpluma(negro);
-  dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, escena.sombrear,
-               escena.colorfondo);
-
-  mapa.colorpluma(negro);
-  const ListaIndices& lineas = escena.modelo.lineas();
-  const ListaReales& pv = v.puntosvista;
-  for (uint32_t i = 0; i + 1 < lineas.cuenta(); i += 2) {
-    const uint32_t a = lineas[i], b = lineas[i + 1];
-    if (a + 2 >= pv.cuenta() || b + 2 >= pv.cuenta()) continue;  // not re-projected yet
-    const Pixel desde = apantalla(v, pv[a], pv[a + 1]), hasta = apantalla(v, pv[b], pv[b + 1]);
-    mapa.moverA(desde.x, desde.y);
-    mapa.lineaA(hasta.x, hasta.y);
-  }
-  imagenes.mostrarmapa();
-  // The shown picture is new: the marker goes over it, and the old square went with the
-  // old picture.
-  dibujarmarca(escena.plano, imagenes.imagen1(), v);
-  escena.raton.cuadroenimagen = false;
-}
-
-void Nucleo::pintarblanco() {
-  Imagenes& imagenes = ventana_.imagenes();
-  const Tamano t = imagenes.tamanoimagen1();
-  Lienzo& mapa = imagenes.mapa();
-  mapa.redimensionar(t);
-  mapa.modopluma(ModoPluma::copia);
-  mapa.colorpluma(negro);
-  mapa.colorbrocha(escena.colorfondo);
-  mapa.rectangulo(0, 0, t.ancho, t.alto);
-  imagenes.mostrarmapa();
-  escena.raton.cuadroenimagen = false;
-}
-
 Desenlace ejecutarvector(Nucleo& n, const Argumentos& a) {
   const Punto3 p = a.punto(0);
   const float x = p.x, y = p.y, z = p.z;

@@ -73,7 +73,7 @@ class Nucleo : private EntornoRaton {
   const Registro& registro() const { return registro_; }
   void fijardiario(Diario* diario) { diario_ = diario; }
 
-  // --- Painting, for the dispatcher (comandos_vista.cpp, comandos_planos.cpp)
+  // --- Painting, for the dispatcher (pintura.cpp)
   // Re-projects the model (and everything drawn with it) into view space.
   void transformar();
   // Paints the scene into mapa, shows it in the main view and draws the marker over it.
