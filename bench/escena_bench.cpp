@@ -10,6 +10,7 @@
 #include "hidden/sombreado.h"
 #include "mallas.h"
 #include "qt/ventanaimagen.h"
+#include "escena/guion.h"
 #include "support/mandar.h"
 
 namespace vorlan {
@@ -95,14 +96,8 @@ void BM_Rueda(benchmark::State& estado) {
 }
 BENCHMARK(BM_Rueda)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// A script of `caras` typed triangles in a row, read and run as `vorlan-cli guion` runs it,
-// picture included: the time a face stays the same whatever the script's length.
-void BM_Guion(benchmark::State& estado) {
-  std::string texto;
-  for (int64_t i = 0; i < estado.range(0); ++i) {
-    const std::string x = std::to_string(i), x1 = std::to_string(i + 1);
-    texto += "cara " + x + ",0,0 " + x1 + ",0,0 " + x + ",1,0\n";
-  }
+// A script as `vorlan-cli guion` runs it, read and run, its picture painted once at the end.
+void guion(benchmark::State& estado, const std::string& texto) {
   for (auto _ : estado) {
     VentanaImagen ventana({640, 480});
     Nucleo nucleo(ventana);
@@ -111,8 +106,43 @@ void BM_Guion(benchmark::State& estado) {
       estado.SkipWithError("the script stopped");
   }
   estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+  estado.SetBytesProcessed(estado.iterations() * int64_t(texto.size()));
 }
-BENCHMARK(BM_Guion)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// Typed triangles, each in a plane x = c of its own, the planes taken in the order that
+// halves the rest each time, so that the tree stays shallow and the time a face takes
+// stays the same whatever the script's length. (Faces that all lie in one plane, or on a
+// convex solid, make the tree a chain, and its insertion then grows with the model.)
+void BM_GuionCaras(benchmark::State& estado) {
+  const auto n = uint32_t(estado.range(0));
+  std::string texto;
+  for (uint32_t i = 0; i < n; ++i) {
+    uint32_t r = 0;  // i with its bits reversed, scaled to [0, n)
+    for (uint32_t b = i, k = 0; k < 32; ++k, b >>= 1) r = (r << 1) | (b & 1);
+    const std::string x = std::to_string(uint64_t{r} * n >> 32);
+    texto += "cara " + x + ",0,0 " + x + ",1,0 " + x + ",0,1\n";
+  }
+  guion(estado, texto);
+}
+BENCHMARK(BM_GuionCaras)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+void BM_GuionLineas(benchmark::State& estado) {
+  std::string texto;
+  for (int64_t i = 0; i < estado.range(0); ++i)
+    texto += "linea " + std::to_string(i) + ",0,0 " + std::to_string(i) + ",1,1\n";
+  guion(estado, texto);
+}
+BENCHMARK(BM_GuionLineas)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Cylinders side by side on a grid.
+void BM_GuionCilindros(benchmark::State& estado) {
+  std::string texto;
+  for (int64_t i = 0; i < estado.range(0); ++i)
+    texto += "cilindro " + std::to_string(i % 50 * 30) + "," + std::to_string(i / 50 * 30) +
+             ",0 10 20\n";
+  guion(estado, texto);
+}
+BENCHMARK(BM_GuionCilindros)->Arg(500)->Arg(1'000)->Arg(2'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorlan
