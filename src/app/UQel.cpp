@@ -434,6 +434,11 @@ void TForm1::reflejar() {
   Deshacer1->setEnabled(nucleo_.hayquedeshacer());
   Rehacer1->setEnabled(nucleo_.hayquerehacer());
   ToolBar1->setEnabled(e.controles.barra);
+  // The pressed tool follows the mode, which a replayed journal may have set; while a tool
+  // dialog picks, the mode it will give back stays pressed.
+  QAction* herramientas[] = {TBrotarxy, TBrotarz, TBdibujar, TBextruir};
+  if (const auto m = static_cast<size_t>(e.modo); m < std::size(herramientas))
+    herramientas[m]->setChecked(true);
   Botonlinea->setEnabled(e.controles.linea);
   Botoncara->setEnabled(e.controles.cara);
   // A face closed hands the focus back to "Cara", before the box it leaves is disabled and

@@ -143,6 +143,7 @@ class PruebaSesion : public QObject {
     QVERIFY(otros.mensajes.isEmpty());
     QVERIFY(form1->nucleo().escena.modificado);
     QVERIFY2(form1->Deshacer1->isEnabled(), "the replayed commands can be undone");
+    QVERIFY2(form1->TBdibujar->isChecked(), "the tool the session ended with");
     otros.respuesta = carpeta.filePath("recuperada.O3D");
     form1->GuardarComo1->trigger();
     QCOMPARE(leer(carpeta.filePath("recuperada.O3D")), esperada);
