@@ -15,22 +15,6 @@ namespace vorlan {
 
 namespace {
 
-std::string_view recortar(std::string_view t) {
-  while (!t.empty() && esblanco(t.front())) t.remove_prefix(1);
-  while (!t.empty() && esblanco(t.back())) t.remove_suffix(1);
-  return t;
-}
-
-// The next blank-separated word of `resto`, which loses it.
-std::string_view palabra(std::string_view& resto) {
-  resto = recortar(resto);
-  size_t fin = 0;
-  while (fin < resto.size() && !esblanco(resto[fin])) ++fin;
-  const std::string_view p = resto.substr(0, fin);
-  resto.remove_prefix(fin);
-  return p;
-}
-
 std::string nombrede(Tipo t) {
   switch (t) {
     case Tipo::real:

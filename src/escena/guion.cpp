@@ -7,12 +7,6 @@ namespace vorlan {
 
 namespace {
 
-std::string_view recortar(std::string_view t) {
-  while (!t.empty() && esblanco(t.front())) t.remove_prefix(1);
-  while (!t.empty() && esblanco(t.back())) t.remove_suffix(1);
-  return t;
-}
-
 FalloGuion fallo(int linea, const Desenlace& d) {
   return {linea, d.texto,
           d.tipo == Desenlace::Tipo::incorrecto ? FalloGuion::malformado : FalloGuion::rechazado};
@@ -33,11 +27,8 @@ std::optional<FalloGuion> porlineas(std::string_view texto, Cada cada) {
 }  // namespace
 
 Resultado<std::optional<Orden>> leerlinea(std::string_view linea) {
-  std::string_view resto = recortar(linea);
-  size_t fin = 0;
-  while (fin < resto.size() && !esblanco(resto[fin])) ++fin;
-  const std::string_view nombre = resto.substr(0, fin);
-  resto.remove_prefix(fin);
+  std::string_view resto = linea;
+  const std::string_view nombre = palabra(resto);
   if (nombre.empty() || nombre.front() == '#') return std::optional<Orden>();
   const Comando* c = buscarcomando(nombre);
   if (!c) return Desenlace::incorrecto("orden desconocida '" + std::string(nombre) + "'");

@@ -35,17 +35,6 @@ struct Trozo {
   std::optional<Caja> caja;
 };
 
-// The next blank-separated word of `resto`, which loses it; empty at the end.
-std::string_view palabra(std::string_view& resto) {
-  size_t i = 0;
-  while (i < resto.size() && esblanco(resto[i])) ++i;
-  size_t j = i;
-  while (j < resto.size() && !esblanco(resto[j])) ++j;
-  const std::string_view p = resto.substr(i, j - i);
-  resto.remove_prefix(j);
-  return p;
-}
-
 // from_chars takes no '+' sign; one may stand before an unsigned number.
 std::string_view sinmas(std::string_view t) {
   if (t.size() > 1 && t[0] == '+' && t[1] != '+' && t[1] != '-') t.remove_prefix(1);
