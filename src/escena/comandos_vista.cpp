@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "escena/nucleo.h"
+#include "escena/pintura.h"
 #include "hidden/cubo.h"
 #include "model/numeros.h"
 #include "view/ejes.h"
@@ -24,24 +25,7 @@ void Nucleo::dibujar2() {
   mapa.redimensionar(t);
   if (escena.ligar) dibujarcorte();
 
-  mapa.modopluma(ModoPluma::copia);
-  mapa.colorpluma(escena.colorfondo);
-  mapa.colorbrocha(escena.colorfondo);
-  mapa.rectangulo(0, 0, t.ancho, t.alto);
-  mapa.colorpluma(negro);
-  dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, escena.sombrear,
-               escena.colorfondo);
-
-  mapa.colorpluma(negro);
-  const ListaIndices& lineas = escena.modelo.lineas();
-  const ListaReales& pv = v.puntosvista;
-  for (uint32_t i = 0; i + 1 < lineas.cuenta(); i += 2) {
-    const uint32_t a = lineas[i], b = lineas[i + 1];
-    if (a + 2 >= pv.cuenta() || b + 2 >= pv.cuenta()) continue;  // not re-projected yet
-    const Pixel desde = apantalla(v, pv[a], pv[a + 1]), hasta = apantalla(v, pv[b], pv[b + 1]);
-    mapa.moverA(desde.x, desde.y);
-    mapa.lineaA(hasta.x, hasta.y);
-  }
+  pintarescena(escena, mapa, escena.sombrear);
   imagenes.mostrarmapa();
   // The shown picture is new: the marker goes over it, and the old square went with the
   // old picture.
