@@ -11,6 +11,7 @@
 #include "app/imagen.h"
 #include "escena/nucleo.h"
 #include "qt/lienzoqimage.h"
+#include "qt/pdf.h"
 
 class QAction;
 class QActionGroup;
@@ -76,6 +77,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   Tamano tamanoimagen1() const override;
   Lienzo& mapa() override { return mapa_; }
   std::string pngmapa() override { return pngde(mapa_); }
+  std::string pdf(Tamano t, const Pintura& pintar) override { return pdfde(t, pintar); }
   void mostrarmapa() override;
   Lienzo& imagen1() override;
   Lienzo& imagen2() override;
