@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "escena/exportar.h"
 #include "escena/nucleo.h"
 #include "files/archivo.h"
-#include "files/disco.h"
 #include "files/filtros.h"
 #include "model/numeros.h"
 
@@ -57,10 +57,13 @@ bool Nucleo::Guardar1Click(bool como) {
 }
 
 void Nucleo::ExportarimagenClick() {
-  const std::optional<std::string> nombre = nombreguardar(ventana_.dialogos(), filtroimagen);
-  if (!nombre) return;
-  if (!escribirseguro(*nombre, ventana_.imagenes().pngmapa()))
-    ventana_.dialogos().mensaje("No se puede guardar el archivo", "Error en archivo");
+  Dialogos& d = ventana_.dialogos();
+  const std::optional<ArchivoElegido> elegido = d.pedirsalida(filtroimagen, "Exportar imagen");
+  if (!elegido) return;
+  const std::string nombre = conextension(elegido->nombre, filtroimagen, elegido->filtro);
+  const PedidoImagen pedido = pedidode(nombre, elegido->filtro == entradavisibles);
+  if (!escribirimagen(nombre, imagendevista(escena, ventana_.imagenes(), pedido)))
+    d.mensaje("No se puede guardar el archivo", "Error en archivo");
 }
 
 namespace {

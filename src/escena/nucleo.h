@@ -96,7 +96,8 @@ class Nucleo : private EntornoRaton {
   // como" (como true). A name typed without an extension takes that of the file type
   // chosen in the dialog. True when the model was saved.
   bool Guardar1Click(bool como);
-  // "Exportar imagen…": the main view's picture as a PNG file, written as a save is.
+  // "Exportar imagen…": the main view's picture as a PNG, SVG or PDF file by the name's
+  // extension (or the file type chosen), or its visible edges alone, written as a save is.
   void ExportarimagenClick();
   // Before the model goes (New, Open, leaving): with unsaved changes, asks whether to
   // save them. True when the model may go: the changes were saved or given up.
