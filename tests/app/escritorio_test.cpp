@@ -169,7 +169,9 @@ class PruebaEscritorio : public QObject {
     linea();
     dialogos.respuesta = carpeta.filePath("vista");
     form1->Exportarimagen1->trigger();
-    QCOMPARE(dialogos.filtros, QStringList{"Imagen PNG (*.png)|*.png"});
+    QCOMPARE(dialogos.filtros,
+             QStringList{"Imagen PNG (*.png)|*.png|Imagen SVG (*.svg)|*.svg|Documento PDF "
+                         "(*.pdf)|*.pdf|SVG, solo aristas visibles (*.svg)|*.svg"});
     const QImage imagen(carpeta.filePath("vista.png"));
     QCOMPARE(imagen.size(), QSize(300, 349));
     QCOMPARE(imagen.convertToFormat(QImage::Format_RGB32),
@@ -179,6 +181,43 @@ class PruebaEscritorio : public QObject {
     QCOMPARE(
         dialogos.mensajes,
         (QList<QPair<QString, QString>>{{"No se puede guardar el archivo", "Error en archivo"}}));
+  }
+
+  // The real dialog, under its own caption: a bare name with the PDF type, and with the
+  // visible edges, which are lines without fills. The face turns towards the viewer.
+  void exportarimagenenpdfysoloaristas() {
+    DialogosQt reales(form1.get());
+    form1->fijardialogos(reales);
+    QTest::mouseClick(control("Botoncara"), Qt::LeftButton);
+    for (const char* p : {"0,0,0", "0,100,0", "100,0,0", ""}) {
+      control<QLineEdit>("Editcara")->setText(p);
+      QTest::keyClick(control("Editcara"), Qt::Key_Return);
+    }
+    for (const auto& [tipo, nombre] : {std::pair{2, QString("vista")}, {3, QString("aristas")}}) {
+      QTimer espera;
+      connect(&espera, &QTimer::timeout, this, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          auto* d = qobject_cast<QFileDialog*>(w);
+          if (!d || !d->isVisible()) continue;
+          espera.stop();
+          QCOMPARE(d->windowTitle(), QString("Exportar imagen"));
+          QCOMPARE(d->nameFilters().size(), 4);
+          d->setDirectory(carpeta.path());
+          d->selectNameFilter(d->nameFilters()[tipo]);
+          d->findChild<QLineEdit*>("fileNameEdit")->setText(nombre);
+          QMetaObject::invokeMethod(d, "accept");
+        }
+      });
+      espera.start(10);
+      form1->Exportarimagen1->trigger();
+    }
+    form1->fijardialogos(dialogos);
+    QFile pdf(carpeta.filePath("vista.pdf")), svg(carpeta.filePath("aristas.svg"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly) && svg.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF"));
+    const QByteArray aristas = svg.readAll();
+    QVERIFY(aristas.contains("<polyline"));
+    QVERIFY(!aristas.contains("fill=\"#"));
   }
 };
 
