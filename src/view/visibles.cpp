@@ -15,9 +15,9 @@ namespace {
 
 namespace cl = ClipperLib;
 
-// Clipper works in integers: 1/256 of a pixel, which the saturated coordinates keep within
-// the range of its fast arithmetic.
-constexpr double escala = 256;
+// Clipper works in integers: 1/65536 of a pixel. Pictures of up to 16384 pixels keep within
+// the range of its fast arithmetic; points beyond take its wider one.
+constexpr double escala = 65536;
 
 cl::IntPoint entero(PuntoImagen p) {
   return {cl::cInt(std::llround(saturada(p.x) * escala)),
@@ -66,9 +66,9 @@ bool convexo(const cl::Path& p) {
 
 // The inside of a filled figure by the even-odd rule, as polygons that all turn the same
 // way round their insides, so that many of them together cover their union by the non-zero
-// rule. It is grown by a hair, so that it covers its own border: an edge that an earlier
-// figure shares with it is then written once, with the later figure's outline, which
-// paints over it.
+// rule. It is grown by a hair, everything within 1/1024 of a pixel of it, so that it covers
+// its own border: an edge that an earlier figure shares with it is then written once, with
+// the later figure's outline, which paints over it.
 cl::Paths interior(cl::Path p) {
   if (std::fabs(cl::Area(p)) == 0) return {};
   cl::Paths partes;
@@ -78,9 +78,9 @@ cl::Paths interior(cl::Path p) {
   } else {
     cl::SimplifyPolygon(p, partes, cl::pftEvenOdd);
   }
-  constexpr double pelo = 2;  // 1/128 of a pixel
-  cl::ClipperOffset crecer;
-  crecer.AddPaths(partes, cl::jtMiter, cl::etClosedPolygon);
+  constexpr double pelo = escala / 1024;
+  cl::ClipperOffset crecer(2, pelo / 4);
+  crecer.AddPaths(partes, cl::jtRound, cl::etClosedPolygon);
   crecer.Execute(partes, pelo);
   return partes;
 }
