@@ -134,87 +134,115 @@ class Rejilla {
   std::vector<std::vector<uint32_t>> celdas_;
 };
 
-}  // namespace
+// The figures of a drawing in Clipper's terms, and what of each one's line shows.
+class Recorte {
+ public:
+  explicit Recorte(const Dibujo& dibujo)
+      : dibujo_(dibujo),
+        n_(dibujo.cuenta()),
+        todo_{0, 0, cl::cInt(dibujo.tamano().ancho * escala),
+              cl::cInt(dibujo.tamano().alto * escala)},
+        caminos_(n_),
+        interiores_(n_),
+        marcos_(n_),
+        rejilla_(marcos_, todo_, n_) {
+    tbb::parallel_for(size_t{0}, n_, [&](size_t i) {
+      const Figura f = dibujo.figura(i);
+      if (f.puntos.empty()) return;
+      cl::Path& c = caminos_[i];
+      for (const PuntoImagen& p : f.puntos) c.push_back(entero(p));
+      marcos_[i] = marcode(c);
+      if (f.cerrada && f.estilo.relleno) interiores_[i] = interior(c);
+      if (f.cerrada) c.push_back(c.front());
+    });
+    for (uint32_t i = 0; i < n_; ++i)
+      if (!interiores_[i].empty() && marcos_[i].toca(todo_)) rejilla_.agregar(i);
+  }
 
-void escribirvisibles(const Dibujo& dibujo, LienzoVectorial& destino) {
-  const size_t n = dibujo.cuenta();
-  const Tamano t = dibujo.tamano();
-  const Marco todo{0, 0, cl::cInt(t.ancho * escala), cl::cInt(t.alto * escala)};
-  std::vector<cl::Path> caminos(n);
-  std::vector<cl::Paths> interiores(n);
-  std::vector<Marco> marcos(n);
-  tbb::parallel_for(size_t{0}, n, [&](size_t i) {
-    const Figura f = dibujo.figura(i);
-    if (f.puntos.empty()) return;
-    cl::Path& c = caminos[i];
-    for (const PuntoImagen& p : f.puntos) c.push_back(entero(p));
-    marcos[i] = marcode(c);
-    if (f.cerrada && f.estilo.relleno) interiores[i] = interior(c);
-    if (f.cerrada) c.push_back(c.front());
-  });
-  Rejilla rejilla(marcos, todo, n);
-  for (uint32_t i = 0; i < n; ++i)
-    if (!interiores[i].empty() && marcos[i].toca(todo)) rejilla.agregar(i);
-
-  // Each line's visible parts, side by side; a line that nothing covers keeps its points.
-  std::vector<cl::Paths> partes(n);
-  std::vector<uint8_t> entera(n);
-  tbb::parallel_for(size_t{0}, n, [&](size_t i) {
-    const Figura f = dibujo.figura(i);
+  // Figure i's line less what the figures after it cover and what lies outside the
+  // picture; nothing when the figure shows no line. `entera` when nothing of it goes.
+  cl::Paths cortar(size_t i, bool& entera) const {
+    const Figura f = dibujo_.figura(i);
+    const Marco& m = marcos_[i];
     const bool traza =
         f.estilo.linea && !(f.cerrada && f.estilo.relleno == f.estilo.linea) && f.puntos.size() > 1;
-    if (!traza || !marcos[i].toca(todo)) return;
-    const Marco& m = marcos[i];
+    if (!traza || !m.toca(todo_)) return {};
     cl::Clipper clipper;
     bool tapado = false;
-    rejilla.despues(uint32_t(i), m, [&](uint32_t j) {
-      clipper.AddPaths(interiores[j], cl::ptClip, true);
+    rejilla_.despues(uint32_t(i), m, [&](uint32_t j) {
+      clipper.AddPaths(interiores_[j], cl::ptClip, true);
       tapado = true;
     });
     // Outside the picture, as far as the line reaches: a box round both with the picture
     // cut out of it.
-    const bool fuera = m.x0 < todo.x0 || m.y0 < todo.y0 || m.x1 > todo.x1 || m.y1 > todo.y1;
-    if (!tapado && !fuera) return void(entera[i] = true);
+    const bool fuera = m.x0 < todo_.x0 || m.y0 < todo_.y0 || m.x1 > todo_.x1 || m.y1 > todo_.y1;
+    entera = !tapado && !fuera;
+    if (entera) return {};
     if (fuera) {
-      const Marco a{std::min(m.x0, todo.x0) - 1, std::min(m.y0, todo.y0) - 1,
-                    std::max(m.x1, todo.x1) + 1, std::max(m.y1, todo.y1) + 1};
+      const Marco a{std::min(m.x0, todo_.x0) - 1, std::min(m.y0, todo_.y0) - 1,
+                    std::max(m.x1, todo_.x1) + 1, std::max(m.y1, todo_.y1) + 1};
       clipper.AddPath(caja(a, true), cl::ptClip, true);
-      clipper.AddPath(caja(todo, false), cl::ptClip, true);
+      clipper.AddPath(caja(todo_, false), cl::ptClip, true);
     }
-    clipper.AddPath(caminos[i], cl::ptSubject, false);
+    clipper.AddPath(caminos_[i], cl::ptSubject, false);
     cl::PolyTree arbol;
     clipper.Execute(cl::ctDifference, arbol, cl::pftNonZero, cl::pftNonZero);
-    cl::OpenPathsFromPolyTree(arbol, partes[i]);
-  });
+    cl::Paths partes;
+    cl::OpenPathsFromPolyTree(arbol, partes);
+    return partes;
+  }
 
+ private:
+  const Dibujo& dibujo_;
+  size_t n_;
+  Marco todo_;
+  std::vector<cl::Path> caminos_;      // each figure's points, a polygon's closed again
+  std::vector<cl::Paths> interiores_;  // what each filled figure covers
+  std::vector<Marco> marcos_;
+  Rejilla rejilla_;
+};
+
+}  // namespace
+
+void escribirvisibles(const Dibujo& dibujo, LienzoVectorial& destino) {
+  const size_t n = dibujo.cuenta();
+  const Recorte recorte(dibujo);
+  std::vector<cl::Paths> partes(n);
+  std::vector<uint8_t> enteras(n);
+  tbb::parallel_for(size_t{0}, n, [&](size_t i) {
+    bool entera = false;
+    partes[i] = recorte.cortar(i, entera);
+    enteras[i] = entera;
+  });
+  // A line that nothing covers keeps its own points; the parts of the others come back
+  // from Clipper's integers.
   std::vector<PuntoImagen> puntos;
-  struct Parte {
-    size_t inicio, cuenta;
-    std::optional<Color> color;
+  std::vector<std::pair<size_t, size_t>> tramos;  // each part's points
+  std::vector<std::optional<Color>> colores;
+  auto parte = [&](std::optional<Color> color) {
+    tramos.push_back({puntos.size(), 0});
+    colores.push_back(color);
   };
-  std::vector<Parte> hechas;
   for (size_t i = 0; i < n; ++i) {
     const Figura f = dibujo.figura(i);
-    auto parte = [&](auto desde, auto hasta) {
-      hechas.push_back({puntos.size(), size_t(hasta - desde), f.estilo.linea});
-      puntos.insert(puntos.end(), desde, hasta);
-    };
-    if (entera[i]) {
-      parte(f.puntos.begin(), f.puntos.end());
-      if (f.cerrada) puntos.push_back(f.puntos.front()), ++hechas.back().cuenta;
+    if (enteras[i]) {
+      parte(f.estilo.linea);
+      puntos.insert(puntos.end(), f.puntos.begin(), f.puntos.end());
+      if (f.cerrada) puntos.push_back(f.puntos.front());
+      tramos.back().second = puntos.size() - tramos.back().first;
     }
     for (const cl::Path& p : partes[i]) {
       if (p.size() < 2) continue;
-      std::vector<PuntoImagen> q(p.size());
-      std::transform(p.begin(), p.end(), q.begin(), deentero);
-      parte(q.begin(), q.end());
+      parte(f.estilo.linea);
+      for (const cl::IntPoint& q : p) puntos.push_back(deentero(q));
+      tramos.back().second = p.size();
     }
   }
-  std::vector<Figura> lineas(hechas.size());
-  for (size_t k = 0; k < hechas.size(); ++k)
-    lineas[k] = {std::span(puntos).subspan(hechas[k].inicio, hechas[k].cuenta),
+  std::vector<Figura> lineas(tramos.size());
+  for (size_t k = 0; k < tramos.size(); ++k)
+    lineas[k] = {std::span(puntos).subspan(tramos[k].first, tramos[k].second),
                  false,
-                 {std::nullopt, hechas[k].color}};
+                 {std::nullopt, colores[k]}};
   destino.figuras(lineas);
 }
 
