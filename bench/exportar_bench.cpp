@@ -39,7 +39,7 @@ Toro& toro() {
 
 // The picture's bytes, its size as a counter. A PNG is that of the frame painted first; the
 // others paint the scene themselves.
-void imagen(benchmark::State& estado, PedidoImagen pedido) {
+void BM_Imagen(benchmark::State& estado, PedidoImagen pedido) {
   Toro& t = toro();
   if (t.nucleo.escena.modelo.numcaras() == 0) estado.SkipWithError("the torus did not open");
   size_t bytes = 0;
@@ -50,25 +50,14 @@ void imagen(benchmark::State& estado, PedidoImagen pedido) {
   estado.counters["bytes"] = double(bytes);
 }
 
-void BM_ImagenPng(benchmark::State& estado) {
-  imagen(estado, {FormatoImagen::png, false});
-}
-BENCHMARK(BM_ImagenPng)->Unit(benchmark::kMillisecond);
-
-void BM_ImagenSvg(benchmark::State& estado) {
-  imagen(estado, {FormatoImagen::svg, false});
-}
-BENCHMARK(BM_ImagenSvg)->Unit(benchmark::kMillisecond);
-
-void BM_ImagenPdf(benchmark::State& estado) {
-  imagen(estado, {FormatoImagen::pdf, false});
-}
-BENCHMARK(BM_ImagenPdf)->Unit(benchmark::kMillisecond);
-
-void BM_ImagenVisibles(benchmark::State& estado) {
-  imagen(estado, {FormatoImagen::svg, true});
-}
-BENCHMARK(BM_ImagenVisibles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Imagen, png, PedidoImagen{FormatoImagen::png, false})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Imagen, svg, PedidoImagen{FormatoImagen::svg, false})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Imagen, pdf, PedidoImagen{FormatoImagen::pdf, false})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Imagen, visibles, PedidoImagen{FormatoImagen::svg, true})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorlan
