@@ -39,10 +39,10 @@ constexpr const char* ayuda =
     "the name's extension gives (any letter case): .obj is OBJ text; .stl, .ply, .off,\n"
     ".gltf, .glb, .3ds, .dae and .fbx are read through assimp, and .stl and .ply written\n"
     "(binary); every other name is the program's binary O3D format.\n"
-    "info    prints the format read, the model's counts, its BSP tree and its bounding box.\n"
     "Pictures are written as SVG for .svg, PDF for .pdf and PNG for any other name (any\n"
     "letter case); --visibles writes SVG and PDF pictures as the visible parts of the\n"
     "hidden-line picture's edges and lines alone, lines without fills.\n"
+    "info    prints the format read, the model's counts, its BSP tree and its bounding box.\n"
     "convert writes IN again as OUT, a model: a picture's name (.png, .svg, .pdf) is refused.\n"
     "render  writes the main view's picture of IN (default view vector 0,0,1, size\n"
     "        300x349, hidden-line faces, no view cube). Opening frames a model that\n"
@@ -53,9 +53,10 @@ constexpr const char* ayuda =
     "        the view is set, by the plane through the three view points of --plano-corte\n"
     "        (default the start-up plane, parallel to the screen through the world origin).\n"
     "guion   runs the commands of SCRIPT, one a line, on an empty model (or on IN), through\n"
-    "        the window's own commands; then saves the model to OUT and writes the main\n"
-    "        view's picture, after the view vector, the scale and the framing if they\n"
-    "        are given, and the section view's picture as the script left it (--corte).\n"
+    "        the window's own commands; then saves the model to OUT (not a picture's\n"
+    "        name) and writes the main view's picture, after the view vector, the scale\n"
+    "        and the framing if they are given, and the section view's picture as the\n"
+    "        script left it (--corte).\n"
     "        Numbers use '.'. Blank lines and lines starting with '#' are skipped.\n"
     "        Commands:\n";
 
@@ -359,7 +360,8 @@ int ejecutar(const std::vector<std::string_view>& args) {
 }  // namespace vorlan
 
 int main(int argc, char* argv[]) {
-  // Pictures are painted into rasters: no window system and no display are needed.
+  // Pictures are painted into rasters and documents: no window system and no display are
+  // needed.
   try {
     return vorlan::ejecutar({argv + 1, argv + argc});
   } catch (const vorlan::ErrorArgumentos& e) {
