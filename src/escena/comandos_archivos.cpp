@@ -57,13 +57,7 @@ bool Nucleo::Guardar1Click(bool como) {
 }
 
 void Nucleo::ExportarimagenClick() {
-  Dialogos& d = ventana_.dialogos();
-  const std::optional<ArchivoElegido> elegido = d.pedirsalida(filtroimagen, "Exportar imagen");
-  if (!elegido) return;
-  const std::string nombre = conextension(elegido->nombre, filtroimagen, elegido->filtro);
-  const PedidoImagen pedido = pedidode(nombre, elegido->filtro == entradavisibles);
-  if (!escribirimagen(nombre, imagendevista(escena, ventana_.imagenes(), pedido)))
-    d.mensaje("No se puede guardar el archivo", "Error en archivo");
+  exportarimagen(escena, ventana_);
 }
 
 namespace {

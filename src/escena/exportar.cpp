@@ -4,6 +4,7 @@
 #include "escena/pintura.h"
 #include "files/archivo.h"
 #include "files/disco.h"
+#include "files/filtros.h"
 #include "view/dibujo.h"
 #include "view/svg.h"
 #include "view/visibles.h"
@@ -49,6 +50,16 @@ std::string imagendevista(const Escena& escena, Imagenes& imagenes, const Pedido
 
 bool escribirimagen(const std::string& nombre, std::string_view bytes) {
   return !bytes.empty() && escribirseguro(nombre, bytes);
+}
+
+void exportarimagen(const Escena& escena, Ventana& ventana) {
+  Dialogos& d = ventana.dialogos();
+  const std::optional<ArchivoElegido> elegido = d.pedirsalida(filtroimagen, "Exportar imagen");
+  if (!elegido) return;
+  const std::string nombre = conextension(elegido->nombre, filtroimagen, elegido->filtro);
+  const PedidoImagen pedido = pedidode(nombre, elegido->filtro == entradavisibles);
+  if (!escribirimagen(nombre, imagendevista(escena, ventana.imagenes(), pedido)))
+    d.mensaje("No se puede guardar el archivo", "Error en archivo");
 }
 
 }  // namespace vorlan

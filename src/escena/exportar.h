@@ -7,6 +7,7 @@
 
 #include "escena/escena.h"
 #include "escena/imagenes.h"
+#include "escena/ventana.h"
 
 namespace vorlan {
 
@@ -38,5 +39,10 @@ std::string imagendevista(const Escena& escena, Imagenes& imagenes, const Pedido
 // The picture's bytes written as a model is saved, through a new file renamed over the
 // old; false when there are none or they could not be written.
 bool escribirimagen(const std::string& nombre, std::string_view bytes);
+
+// "Exportar imagen…": a name asked for under the dialog's own caption, and the main view's
+// picture written there in the format of its extension, or of the file type chosen (the
+// last type, the visible edges alone); a message when it cannot be written.
+void exportarimagen(const Escena& escena, Ventana& ventana);
 
 }  // namespace vorlan
