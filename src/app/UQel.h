@@ -14,6 +14,7 @@
 #include "escena/diario.h"
 #include "escena/nucleo.h"
 #include "qt/lienzoqimage.h"
+#include "qt/pdf.h"
 
 class QAction;
 class QActionGroup;
@@ -84,6 +85,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   Lienzo& mapa() override { return mapa_; }
   std::string pngmapa() override { return pngde(mapa_); }
   void copiarmapa() override;
+  std::string pdf(Tamano t, const Pintor& pintar) override { return pdfde(t, pintar); }
   void mostrarmapa() override;
   Lienzo& imagen1() override;
   Lienzo& imagen2() override;

@@ -79,7 +79,18 @@ bool DialogosQt::preguntasino(std::string_view texto, std::string_view titulo) {
 }
 
 std::optional<ArchivoElegido> DialogosQt::pedirarchivo(bool guardar, std::string_view filtro) {
+  return elegir(guardar, filtro, {});
+}
+
+std::optional<ArchivoElegido> DialogosQt::pedirsalida(std::string_view filtro,
+                                                      std::string_view titulo) {
+  return elegir(true, filtro, titulo);
+}
+
+std::optional<ArchivoElegido> DialogosQt::elegir(bool guardar, std::string_view filtro,
+                                                 std::string_view titulo) {
   QFileDialog d(padre_);
+  if (!titulo.empty()) d.setWindowTitle(qtexto(titulo));
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filtros = filtrosdialogo(qtexto(filtro));

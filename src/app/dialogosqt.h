@@ -17,8 +17,14 @@ class DialogosQt final : public Dialogos {
   Respuesta pregunta(std::string_view texto, std::string_view titulo) override;
   bool preguntasino(std::string_view texto, std::string_view titulo) override;
   std::optional<ArchivoElegido> pedirarchivo(bool guardar, std::string_view filtro) override;
+  std::optional<ArchivoElegido> pedirsalida(std::string_view filtro,
+                                            std::string_view titulo) override;
 
  private:
+  // The file dialog, under `titulo` when one is given.
+  std::optional<ArchivoElegido> elegir(bool guardar, std::string_view filtro,
+                                       std::string_view titulo);
+
   QWidget* padre_;
 };
 

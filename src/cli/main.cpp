@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "escena/exportar.h"
 #include "escena/guion.h"
 #include "escena/informe.h"
 #include "escena/nucleo.h"
@@ -24,14 +25,14 @@ namespace {
 constexpr const char* ayuda =
     "Usage: vorlan-cli info FILE\n"
     "       vorlan-cli convert IN OUT\n"
-    "       vorlan-cli render IN OUT.png [--vector X,Y,Z] [--tamano WxH] [--sombrear] [--cubo]\n"
-    "                                    [--escala S] [--encuadrar]\n"
-    "                                    [--corte OUT.png] [--tamano-corte WxH]\n"
-    "                                    [--plano-corte X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3]\n"
-    "       vorlan-cli guion SCRIPT [--abrir IN] [--guardar OUT] [--imagen OUT.png]\n"
+    "       vorlan-cli render IN OUT [--vector X,Y,Z] [--tamano WxH] [--sombrear] [--cubo]\n"
+    "                                [--escala S] [--encuadrar] [--visibles]\n"
+    "                                [--corte OUT] [--tamano-corte WxH]\n"
+    "                                [--plano-corte X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3]\n"
+    "       vorlan-cli guion SCRIPT [--abrir IN] [--guardar OUT] [--imagen OUT]\n"
     "                               [--tamano WxH] [--sombrear] [--vector X,Y,Z]\n"
-    "                               [--escala S] [--encuadrar]\n"
-    "                               [--corte OUT.png] [--tamano-corte WxH]\n"
+    "                               [--escala S] [--encuadrar] [--visibles]\n"
+    "                               [--corte OUT] [--tamano-corte WxH]\n"
     "       vorlan-cli comandos\n"
     "       vorlan-cli --help | --version\n"
     "\n"
@@ -39,10 +40,13 @@ constexpr const char* ayuda =
     "the name's extension gives (any letter case): .obj is OBJ text; .stl, .ply, .off,\n"
     ".gltf, .glb, .3ds, .dae and .fbx are read through assimp, and .stl and .ply written\n"
     "(binary); every other name is the program's binary O3D format.\n"
+    "Pictures are written as SVG for .svg, PDF for .pdf and PNG for any other name (any\n"
+    "letter case); --visibles writes SVG and PDF pictures as the visible parts of the\n"
+    "hidden-line picture's edges and lines alone, lines without fills.\n"
     "info    prints the format read, the model's counts, its BSP tree and its bounding box.\n"
-    "convert writes IN again as OUT.\n"
-    "render  writes the main view's picture of IN as a PNG file (default view vector 0,0,1,\n"
-    "        size 300x349, hidden-line faces, no view cube). Opening frames a model that\n"
+    "convert writes IN again as OUT, a model: a picture's name (.png, .svg, .pdf) is refused.\n"
+    "render  writes the main view's picture of IN (default view vector 0,0,1, size\n"
+    "        300x349, hidden-line faces, no view cube). Opening frames a model that\n"
     "        would show as a dot or not wholly. Once the view vector is set, --escala\n"
     "        shows a unit as S pixels (1e-06 to 1e+06) and --encuadrar then frames the\n"
     "        model as \"Encuadrar\" does. --corte writes the section view's picture as\n"
@@ -50,9 +54,10 @@ constexpr const char* ayuda =
     "        the view is set, by the plane through the three view points of --plano-corte\n"
     "        (default the start-up plane, parallel to the screen through the world origin).\n"
     "guion   runs the commands of SCRIPT, one a line, on an empty model (or on IN), through\n"
-    "        the window's own commands; then saves the model to OUT and writes the main\n"
-    "        view's picture, after the view vector, the scale and the framing if they\n"
-    "        are given, and the section view's picture as the script left it (--corte).\n"
+    "        the window's own commands; then saves the model to OUT (not a picture's\n"
+    "        name) and writes the main view's picture, after the view vector, the scale\n"
+    "        and the framing if they are given, and the section view's picture as the\n"
+    "        script left it (--corte).\n"
     "        Numbers use '.'. Blank lines and lines starting with '#' are skipped.\n"
     "comandos prints the table of commands: every action of the window, as a script\n"
     "        takes it, one a line with its arguments and what it does:\n";
@@ -109,7 +114,15 @@ int info(const std::string& archivo) {
   return 0;
 }
 
+// A model is never written under a picture's name, where it would be taken for one.
+void destinomodelo(const std::string& salida) {
+  if (formatoimagen(salida))
+    throw ErrorArgumentos{"a model cannot be written as a picture: " + salida +
+                          " (render writes pictures)"};
+}
+
 int convertir(const std::string& entrada, const std::string& salida) {
+  destinomodelo(salida);
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
   if (!abrir(nucleo, entrada)) return 1;
@@ -144,7 +157,7 @@ struct Opciones {
   std::optional<std::string> escala;
   bool encuadrar = false;
   Tamano tamano{300, 349};
-  bool sombrear = false, cubo = false;
+  bool sombrear = false, cubo = false, visibles = false;
   std::optional<std::string> abrir, guardar, imagen;
   // The section view.
   std::optional<std::string> corte;
@@ -170,6 +183,8 @@ Opciones leeropciones(const std::vector<std::string_view>& args,
       o.cubo = true;
     } else if (a == "--encuadrar") {
       o.encuadrar = true;
+    } else if (a == "--visibles") {
+      o.visibles = true;
     } else if (a == "--escala") {
       o.escala = valor();
     } else if (a == "--tamano") {
@@ -215,20 +230,37 @@ void ponerzoom(Nucleo& nucleo, const Opciones& o) {
   if (o.encuadrar) nucleo.despachar(orden("encuadrar"));
 }
 
-int escribirpng(const Raster& imagen, const std::string& salida) {
-  if (guardarpng(imagen, QString::fromStdString(salida))) return 0;
+// What a picture's name asks for; the visible lines are only drawn as vectors.
+PedidoImagen pedido(const std::string& salida, const Opciones& o) {
+  const PedidoImagen p = pedidode(salida, o.visibles);
+  if (p.visibles && p.formato == FormatoImagen::png)
+    throw ErrorArgumentos{"--visibles writes SVG and PDF pictures only: " + salida};
+  return p;
+}
+
+// Names no picture can be written under are found before any work is done.
+void comprobarimagenes(const std::optional<std::string>& imagen, const Opciones& o) {
+  if (imagen) pedido(*imagen, o);
+  if (o.corte) pedido(*o.corte, o);
+}
+
+int escribir(const std::string& salida, const std::string& bytes) {
+  if (escribirimagen(salida, bytes)) return 0;
   std::fprintf(stderr, "No se puede guardar el archivo\n");
   return 1;
 }
 
 // The main view's picture, then the section view's, each when asked for.
-int escribirimagenes(const VentanaImagen& ventana, const std::optional<std::string>& imagen,
-                     const std::optional<std::string>& corte) {
-  if (imagen && escribirpng(ventana.imagenmapa(), *imagen) != 0) return 1;
-  return corte ? escribirpng(ventana.imagencorte(), *corte) : 0;
+int escribirimagenes(VentanaImagen& ventana, const Nucleo& nucleo,
+                     const std::optional<std::string>& imagen, const Opciones& o) {
+  if (imagen &&
+      escribir(*imagen, imagendevista(nucleo.escena, ventana.imagenes(), pedido(*imagen, o))) != 0)
+    return 1;
+  return o.corte ? escribir(*o.corte, ventana.imagendecorte(pedido(*o.corte, o))) : 0;
 }
 
 int dibujar(const std::string& entrada, const std::string& salida, const Opciones& o) {
+  comprobarimagenes(salida, o);
   VentanaImagen ventana(o.tamano);
   ventana.fijartamanocorte(o.tamanocorte);
   Nucleo nucleo(ventana);
@@ -244,7 +276,7 @@ int dibujar(const std::string& entrada, const std::string& salida, const Opcione
   else if (o.corte)
     nucleo.despachar(orden("cortar"));
   lote.terminar();
-  return escribirimagenes(ventana, salida, o.corte);
+  return escribirimagenes(ventana, nucleo, salida, o);
 }
 
 std::optional<std::string> leertexto(const std::string& ruta) {
@@ -257,6 +289,8 @@ std::optional<std::string> leertexto(const std::string& ruta) {
 }
 
 int guion(const std::string& archivo, const Opciones& o) {
+  comprobarimagenes(o.imagen, o);
+  if (o.guardar) destinomodelo(*o.guardar);
   const std::optional<std::string> texto = leertexto(archivo);
   if (!texto) throw ErrorArgumentos{"cannot read the script " + archivo};
   auto leido = leerguion(*texto);
@@ -282,7 +316,7 @@ int guion(const std::string& archivo, const Opciones& o) {
   ponerzoom(nucleo, o);
   if (o.guardar && guardar(nucleo, *o.guardar) != 0) return 1;
   lote.terminar();
-  return escribirimagenes(ventana, o.imagen, o.corte);
+  return escribirimagenes(ventana, nucleo, o.imagen, o);
 }
 
 int ejecutar(const std::vector<std::string_view>& args) {
@@ -308,15 +342,16 @@ int ejecutar(const std::vector<std::string_view>& args) {
   if (mandato == "convert" && args.size() == 3)
     return convertir(std::string(args[1]), std::string(args[2]));
   if (mandato == "render" && args.size() >= 3)
-    return dibujar(
-        std::string(args[1]), std::string(args[2]),
-        leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo", "--escala",
-                                "--encuadrar", "--corte", "--tamano-corte", "--plano-corte"}));
+    return dibujar(std::string(args[1]), std::string(args[2]),
+                   leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo",
+                                           "--escala", "--encuadrar", "--visibles", "--corte",
+                                           "--tamano-corte", "--plano-corte"}));
   if (mandato == "guion" && args.size() >= 2)
-    return guion(std::string(args[1]), leeropciones({args.begin() + 2, args.end()},
-                                                    {"--abrir", "--guardar", "--imagen", "--tamano",
-                                                     "--sombrear", "--vector", "--escala",
-                                                     "--encuadrar", "--corte", "--tamano-corte"}));
+    return guion(
+        std::string(args[1]),
+        leeropciones({args.begin() + 2, args.end()},
+                     {"--abrir", "--guardar", "--imagen", "--tamano", "--sombrear", "--vector",
+                      "--escala", "--encuadrar", "--visibles", "--corte", "--tamano-corte"}));
   throw ErrorArgumentos{"bad arguments for '" + std::string(mandato) + "' (see --help)"};
 }
 
@@ -324,7 +359,8 @@ int ejecutar(const std::vector<std::string_view>& args) {
 }  // namespace vorlan
 
 int main(int argc, char* argv[]) {
-  // Pictures are painted into rasters: no window system and no display are needed.
+  // Pictures are painted into rasters and documents: no window system and no display are
+  // needed.
   try {
     return vorlan::ejecutar({argv + 1, argv + argc});
   } catch (const vorlan::ErrorArgumentos& e) {

@@ -102,8 +102,14 @@ const std::array tabla{
             ejecutarabrir, Registra::empieza, Necesita::nada, false},
     Comando{"guardar", "«Guardar como»: el modelo en el archivo", parchivo, tocaarchivos,
             ejecutarguardar, Registra::guardado},
-    Comando{"exportar", "«Exportar imagen…»: la imagen de la vista en el archivo", parchivo,
-            tocaarchivos, ejecutarexportar, Registra::no, Necesita::imagen},
+    Comando{"exportar",
+            "«Exportar imagen…»: la imagen de la vista en el archivo, PNG, SVG o PDF según su "
+            "extensión",
+            parchivo, tocaarchivos, ejecutarexportar, Registra::no, Necesita::imagen},
+    Comando{"exportar-aristas",
+            "«Exportar imagen…» como «SVG, solo aristas visibles»: las aristas que la imagen "
+            "sin sombrear muestra, en SVG o PDF según su extensión",
+            parchivo, tocaarchivos, ejecutarexportararistas, Registra::no, Necesita::imagen},
     Comando{"guardar-guion",
             "«Guardar guion…»: lo hecho desde el último «Nuevo» o «Abrir», como guion", parchivo,
             tocaarchivos, ejecutarguardarguion, Registra::no},

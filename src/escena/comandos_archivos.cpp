@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "escena/ejecuciones.h"
+#include "escena/exportar.h"
 #include "escena/nucleo.h"
 #include "files/archivo.h"
 #include "files/disco.h"
@@ -112,10 +113,24 @@ Desenlace ejecutarguardar(Nucleo& n, const Argumentos& a) {
   return Desenlace::hecho();
 }
 
-Desenlace ejecutarexportar(Nucleo& n, const Argumentos& a) {
-  if (!escribirseguro(a.texto(0), n.imagenes().pngmapa()))
+namespace {
+
+// The main view's picture in the format of the name's extension, written as a save is.
+Desenlace exportar(Nucleo& n, const std::string& nombre, bool visibles) {
+  const std::string bytes = imagendevista(n.escena, n.imagenes(), pedidode(nombre, visibles));
+  if (!escribirimagen(nombre, bytes))
     return Desenlace::rechazado("No se puede guardar el archivo", "Error en archivo");
   return Desenlace::hecho();
+}
+
+}  // namespace
+
+Desenlace ejecutarexportar(Nucleo& n, const Argumentos& a) {
+  return exportar(n, a.texto(0), false);
+}
+
+Desenlace ejecutarexportararistas(Nucleo& n, const Argumentos& a) {
+  return exportar(n, a.texto(0), true);
 }
 
 Desenlace ejecutarguardarguion(Nucleo& n, const Argumentos& a) {
@@ -162,9 +177,14 @@ bool Nucleo::Guardar1Click(bool como) {
   return nombre && atender(orden("guardar", {*nombre})).hizo();
 }
 
+// The file type chosen gives the format of a name typed without an extension; its last
+// type, the visible edges alone.
 void Nucleo::ExportarimagenClick() {
-  if (const std::optional<std::string> nombre = nombreguardar(ventana_.dialogos(), filtroimagen))
-    atender(orden("exportar", {*nombre}));
+  const std::optional<ArchivoElegido> elegido =
+      ventana_.dialogos().pedirsalida(filtroimagen, "Exportar imagen");
+  if (!elegido) return;
+  const std::string nombre = conextension(elegido->nombre, filtroimagen, elegido->filtro);
+  atender(orden(elegido->filtro == entradavisibles ? "exportar-aristas" : "exportar", {nombre}));
 }
 
 void Nucleo::Guardarguion1Click() {

@@ -46,6 +46,7 @@ Desenlace ejecutarnuevo(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarabrir(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarguardar(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarexportar(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarexportararistas(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarguardarguion(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarcopiarimagen(Nucleo& n, const Argumentos& a);
 

@@ -1,11 +1,16 @@
 // The pictures of the main window as the core sees them.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "view/lienzo.h"
+#include "view/vectorial.h"
 
 namespace vorlan {
+
+// What paints a vector picture, onto whichever vector canvas a document gives.
+using Pintor = std::function<void(LienzoVectorial&)>;
 
 // The main view `Image1` with its off-screen picture `mapa`, and the section view
 // `Image2`. The window implements it with rasters it shows; tests with recording canvases.
@@ -21,6 +26,9 @@ class Imagenes {
   virtual std::string pngmapa() = 0;
   // mapa on the clipboard as a picture, kept there after mapa is painted again.
   virtual void copiarmapa() = 0;
+  // A PDF document of one page `t` pixels in size painted by `pintar`, which only the
+  // platform writes: its bytes, or nothing where there is none.
+  virtual std::string pdf(Tamano /*t*/, const Pintor& /*pintar*/) { return {}; }
   // The main view takes a copy of mapa and shows it; its canvas starts afresh with a
   // black pen in copy mode and a white brush.
   virtual void mostrarmapa() = 0;

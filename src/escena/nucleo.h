@@ -104,7 +104,8 @@ class Nucleo : private EntornoRaton {
   // como" (como true). A name typed without an extension takes that of the file type
   // chosen in the dialog. True when the model was saved.
   bool Guardar1Click(bool como);
-  // "Exportar imagen…": asks for a name, then writes the main view's picture there.
+  // "Exportar imagen…": the main view's picture as a PNG, SVG or PDF file by the name's
+  // extension (or the file type chosen), or its visible edges alone, written as a save is.
   void ExportarimagenClick();
   // "Guardar guion…": asks for a name, then writes the session's record there.
   void Guardarguion1Click();

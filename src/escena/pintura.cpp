@@ -1,11 +1,33 @@
-// What the dispatcher paints: the re-projection, the main view, its blank picture and the
-// section view.
+// What the dispatcher paints: the scene onto any canvas, the re-projection, the main view,
+// its blank picture and the section view.
+#include "escena/pintura.h"
+
 #include "escena/nucleo.h"
 #include "hidden/cubo.h"
 #include "section/corte.h"
 #include "tools/plano.h"
 
 namespace vorlan {
+
+void pintarescena(const Escena& escena, Lienzo& mapa, bool sombrear) {
+  const Vista& v = escena.vista;
+  mapa.modopluma(ModoPluma::copia);
+  mapa.colorpluma(escena.colorfondo);
+  mapa.colorbrocha(escena.colorfondo);
+  mapa.rectangulo(0, 0, v.anchoimagen, v.altoimagen);
+  mapa.colorpluma(negro);
+  dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, sombrear, escena.colorfondo);
+
+  mapa.colorpluma(negro);
+  const ListaIndices& lineas = escena.modelo.lineas();
+  const ListaReales& pv = v.puntosvista;
+  for (uint32_t i = 0; i + 1 < lineas.cuenta(); i += 2) {
+    const uint32_t a = lineas[i], b = lineas[i + 1];
+    if (a + 2 >= pv.cuenta() || b + 2 >= pv.cuenta()) continue;  // not re-projected yet
+    const PuntoImagen linea[] = {enimagen(v, pv[a], pv[a + 1]), enimagen(v, pv[b], pv[b + 1])};
+    mapa.polilineaexacta(linea);
+  }
+}
 
 void Nucleo::transformar() {
   transformarmodelo(escena.vista, escena.modelo);
@@ -22,25 +44,7 @@ void Nucleo::dibujar2() {
   Lienzo& mapa = imagenes.mapa();
   mapa.redimensionar(t);
   if (escena.ligar) dibujarcorte();
-
-  mapa.modopluma(ModoPluma::copia);
-  mapa.colorpluma(escena.colorfondo);
-  mapa.colorbrocha(escena.colorfondo);
-  mapa.rectangulo(0, 0, t.ancho, t.alto);
-  mapa.colorpluma(negro);
-  dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, escena.sombrear,
-               escena.colorfondo);
-
-  mapa.colorpluma(negro);
-  const ListaIndices& lineas = escena.modelo.lineas();
-  const ListaReales& pv = v.puntosvista;
-  for (uint32_t i = 0; i + 1 < lineas.cuenta(); i += 2) {
-    const uint32_t a = lineas[i], b = lineas[i + 1];
-    if (a + 2 >= pv.cuenta() || b + 2 >= pv.cuenta()) continue;  // not re-projected yet
-    const Pixel desde = apantalla(v, pv[a], pv[a + 1]), hasta = apantalla(v, pv[b], pv[b + 1]);
-    mapa.moverA(desde.x, desde.y);
-    mapa.lineaA(hasta.x, hasta.y);
-  }
+  pintarescena(escena, mapa, escena.sombrear);
   imagenes.mostrarmapa();
   // The shown picture is new: the marker goes over it, and the old square went with the
   // old picture.

@@ -43,6 +43,12 @@ class Dialogos {
   // "text|pattern|text|pattern": the name chosen as it was typed or picked, and the entry
   // of the list chosen; nothing when the user cancels.
   virtual std::optional<ArchivoElegido> pedirarchivo(bool guardar, std::string_view filtro) = 0;
+  // The save dialog of a file that is not the model (an exported picture), under a caption
+  // of its own; by default the save dialog.
+  virtual std::optional<ArchivoElegido> pedirsalida(std::string_view filtro,
+                                                    std::string_view /*titulo*/) {
+    return pedirarchivo(true, filtro);
+  }
 };
 
 class Ventana {

@@ -4,26 +4,39 @@
 #include <string>
 
 #include "escena/dialogosgrabados.h"
+#include "escena/exportar.h"
 #include "escena/ventana.h"
+#include "view/dibujo.h"
+#include "view/lienzodoble.h"
 #include "view/raster.h"
 
 namespace vorlan {
 
 // For the command line, the benchmarks and the tests: the scene is drawn into real pictures
 // of a chosen size, messages are collected instead of shown, and no dialog asks for a
-// point. PNG files of the picture come from `png`, which a platform gives (none: empty).
+// point. PNG files of the picture come from `png` and PDF documents from `pdf`, which a
+// platform gives (none: empty).
 class VentanaSinPantalla : public Ventana, private Imagenes {
  public:
   using Codificador = std::string (*)(const Raster&);
-  explicit VentanaSinPantalla(Tamano tamano = {300, 349}, Codificador png = nullptr)
-      : tamano_(tamano), png_(png) {}
+  using EscritorPdf = std::string (*)(Tamano, const Pintor&);
+  explicit VentanaSinPantalla(Tamano tamano = {300, 349}, Codificador png = nullptr,
+                              EscritorPdf pdf = nullptr)
+      : tamano_(tamano), png_(png), pdf_(pdf) {}
 
   // What the last repaint (or New) painted off screen.
   const Raster& imagenmapa() const { return mapa_; }
   void fijartamano(Tamano t) { tamano_ = t; }
   // The section view's picture, as the last section drawn left it (white before).
   const Raster& imagencorte() const { return imagen2_; }
-  void fijartamanocorte(Tamano t) { imagen2_.redimensionar(t); }
+  void fijartamanocorte(Tamano t) { seccion_.redimensionar(t); }
+  // The same picture in a format: the PNG of the raster, or the figures the last section
+  // drew (nothing before) as a vector picture.
+  std::string imagendecorte(const PedidoImagen& pedido) {
+    if (pedido.formato == FormatoImagen::png) return png_ ? png_(imagen2_) : std::string();
+    return documentovectorial(
+        pedido, imagen2_.tamano(), [&](LienzoVectorial& l) { corte_.pasar(l); }, *this);
+  }
 
   DialogosGrabados grabados;
 
@@ -38,14 +51,21 @@ class VentanaSinPantalla : public Ventana, private Imagenes {
   Lienzo& mapa() override { return mapa_; }
   std::string pngmapa() override { return png_ ? png_(mapa_) : std::string(); }
   void copiarmapa() override {}
+  std::string pdf(Tamano t, const Pintor& pintar) override {
+    return pdf_ ? pdf_(t, pintar) : std::string();
+  }
   void mostrarmapa() override { imagen1_.asignar(mapa_); }
   Lienzo& imagen1() override { return imagen1_; }
-  Lienzo& imagen2() override { return imagen2_; }
+  Lienzo& imagen2() override { return seccion_; }
   void repintarimagen2() override {}
 
   Tamano tamano_;
   Codificador png_;
+  EscritorPdf pdf_;
   Raster mapa_, imagen1_, imagen2_{{327, 349}};
+  // The section is drawn in pixels and kept as figures at once.
+  Dibujo corte_{{327, 349}};
+  LienzoDoble seccion_{imagen2_, corte_};
 };
 
 }  // namespace vorlan

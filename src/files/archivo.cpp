@@ -9,10 +9,6 @@
 
 namespace vorlan {
 
-namespace {
-
-// The extension without its dot, in lower case; empty when the name has no dot. A last
-// dot before the last '/' leaves a '/' in it, which matches no format.
 std::string extension(std::string_view nombre) {
   const size_t punto = nombre.rfind('.');
   std::string e(punto == std::string_view::npos ? "" : nombre.substr(punto + 1));
@@ -20,8 +16,6 @@ std::string extension(std::string_view nombre) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return e;
 }
-
-}  // namespace
 
 std::string_view formatode(std::string_view nombre) {
   const std::string e = extension(nombre);

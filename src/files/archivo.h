@@ -2,12 +2,17 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "files/resultado.h"
 #include "model/modelo.h"
 
 namespace vorlan {
+
+// The extension without its dot, in lower case; empty when the name has no dot. A last
+// dot before the last '/' leaves a '/' in it, which matches no format.
+std::string extension(std::string_view nombre);
 
 // The format a name picks by its extension (from the last dot of its last element on),
 // in any letter case: "obj" for ".OBJ"; "stl", "ply", "off", "gltf", "glb", "3ds", "dae"

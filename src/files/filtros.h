@@ -29,8 +29,13 @@ inline constexpr char filtroguardar[] =
 // The session's record, as a modelling script.
 inline constexpr char filtroguion[] = "Guiones de Vorlan (*.guion)|*.guion";
 
-// The picture of the main view.
-inline constexpr char filtroimagen[] = "Imagen PNG (*.png)|*.png";
+// The picture of the main view; the last entry writes only its visible edges.
+inline constexpr char filtroimagen[] =
+    "Imagen PNG (*.png)|*.png"
+    "|Imagen SVG (*.svg)|*.svg"
+    "|Documento PDF (*.pdf)|*.pdf"
+    "|SVG, solo aristas visibles (*.svg)|*.svg";
+inline constexpr int entradavisibles = 3;
 
 // A name whose last element has no extension takes that of the entry `entrada` of the
 // filter list, as its text shows it ("Objetos 3D de java(*.obj)" gives ".obj"); any other

@@ -99,13 +99,18 @@ void Fotograma::colores(Color brocha, Color pluma) {
 }
 
 void Fotograma::pintar(const Modelo& modelo, const Vista& vista, Lienzo& mapa) {
+  const bool exacto = mapa.exacto();
   for (size_t u = 0; u < tablasusadas_; ++u) {
     Tabla& t = tablas_[u];
     const ListaReales& l = *t.puntos;
     t.pixeles.resize((l.cuenta() + 1) / 3);
+    t.exactos.resize(exacto ? t.pixeles.size() : 0);
     tbb::parallel_for(Rango(0, t.pixeles.size(), 4096), [&](const Rango& r) {
-      for (size_t k = r.begin(); k < r.end(); ++k)
-        t.pixeles[k] = apantalla(vista, l[uint32_t(3 * k)], l[uint32_t(3 * k + 1)]);
+      for (size_t k = r.begin(); k < r.end(); ++k) {
+        const float x = l[uint32_t(3 * k)], y = l[uint32_t(3 * k + 1)];
+        t.pixeles[k] = apantalla(vista, x, y);
+        if (exacto) t.exactos[k] = enimagen(vista, x, y);
+      }
     });
   }
   // One polygon per face, or per change of colours; runs in order.
@@ -156,6 +161,7 @@ void Fotograma::pintar(const Modelo& modelo, const Vista& vista, Lienzo& mapa) {
   }
   lista_.poligonos.resize(n);
   lista_.puntos.resize(antes_[n]);
+  lista_.exactos.resize(exacto ? antes_[n] : 0);
   cadapoligono([&](size_t i, const Tramo& t, size_t k) {
     ListaPoligonos::Poligono& p = lista_.poligonos[i];
     p = {antes_[i], antes_[i + 1] - antes_[i], t.colores, false, t.brocha, t.pluma};
@@ -168,9 +174,12 @@ void Fotograma::pintar(const Modelo& modelo, const Vista& vista, Lienzo& mapa) {
     }
     p.pinta = p.cuenta == v.size();
     if (!p.pinta) return;
-    const std::vector<Pixel>& pixeles = tablas_[t.tabla].pixeles;
+    const Tabla& tabla = tablas_[t.tabla];
     Pixel* destino = lista_.puntos.data() + p.inicio;
-    for (uint32_t o : v) *destino++ = pixeles[o / 3];
+    for (uint32_t o : v) *destino++ = tabla.pixeles[o / 3];
+    if (!exacto) return;
+    PuntoImagen* exactos = lista_.exactos.data() + p.inicio;
+    for (uint32_t o : v) *exactos++ = tabla.exactos[o / 3];
   });
   mapa.poligonos(lista_);
 }

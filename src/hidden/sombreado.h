@@ -50,10 +50,12 @@ class Fotograma {
     size_t desde, hasta;
     Color brocha, pluma;
   };
-  // The pixels of the x and y of each point of a list of points.
+  // The pixels of the x and y of each point of a list of points, and for a canvas that
+  // keeps them, their exact places.
   struct Tabla {
     const ListaReales* puntos;
     std::vector<Pixel> pixeles;
+    std::vector<PuntoImagen> exactos;
   };
   uint8_t tablade(const ListaReales& puntos);
   void tramo(const Tramo& t);

@@ -61,8 +61,9 @@ void cortarcara(const PlanoCorte& plano, const RegistroCara& cara, const ListaRe
     }
     if (x) {
       if (hayanterior) {
-        imagen2.moverA(apantalla(s.x, t.ancho, escala), apantalla(s.y, t.alto, escala));
-        imagen2.lineaA(apantalla(x->x, t.ancho, escala), apantalla(x->y, t.alto, escala));
+        const PuntoImagen linea[] = {enimagen(s.x, s.y, t, escala),
+                                     enimagen(x->x, x->y, t, escala)};
+        imagen2.polilineaexacta(linea);
       }
       s = *x;
       hayanterior = true;

@@ -1,6 +1,8 @@
 // The drawing surface through which the core paints: one interface, several back ends.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,6 +23,25 @@ struct Pixel {
   int x = 0, y = 0;
   friend bool operator==(const Pixel&, const Pixel&) = default;
 };
+
+// A point of the picture at the view's own precision, in pixel units: pixel (x, y) is the
+// square from (x, y) to (x + 1, y + 1).
+struct PuntoImagen {
+  double x = 0, y = 0;
+  friend bool operator==(const PuntoImagen&, const PuntoImagen&) = default;
+};
+
+// Picture coordinates are kept within this bound, so that absurd ones cannot overflow an int
+// once truncated; a coordinate that is not a number counts as 0.
+inline double saturada(double v) {
+  constexpr double limite = 1 << 22;
+  return std::isnan(v) ? 0.0 : std::clamp(v, -limite, limite);
+}
+
+// The pixel that holds a point: its coordinates truncated toward zero.
+inline Pixel pixelde(PuntoImagen p) {
+  return {static_cast<int>(std::trunc(saturada(p.x))), static_cast<int>(std::trunc(saturada(p.y)))};
+}
 
 struct Tamano {
   int ancho = 0, alto = 0;
@@ -44,6 +65,9 @@ struct ListaPoligonos {
   };
   std::vector<Pixel> puntos;
   std::vector<Poligono> poligonos;
+  // For a canvas that keeps exact points: the same points unrounded, parallel to `puntos`;
+  // else empty.
+  std::vector<PuntoImagen> exactos;
 
   std::span<const Pixel> puntosde(const Poligono& p) const {
     return std::span(puntos).subspan(p.inicio, p.cuenta);
@@ -68,6 +92,20 @@ class Lienzo {
   virtual void poligono(std::span<const Pixel> puntos) = 0;
   // Lines from each point to the next, with the pen.
   virtual void polilinea(std::span<const Pixel> puntos) = 0;
+  // The same through points of the picture as the view places them; a canvas of pixels
+  // draws it as moverA and lineaA to the pixels that hold them.
+  virtual void polilineaexacta(std::span<const PuntoImagen> puntos) {
+    if (puntos.empty()) return;
+    const Pixel p = pixelde(puntos[0]);
+    moverA(p.x, p.y);
+    for (const PuntoImagen& q : puntos.subspan(1)) {
+      const Pixel r = pixelde(q);
+      lineaA(r.x, r.y);
+    }
+  }
+  // True for a canvas that draws at exact points (a vector picture): the polygons handed to
+  // it then carry their `exactos`.
+  virtual bool exacto() const { return false; }
   // The polygons of the list in order, as colorbrocha, colorpluma and poligono would paint
   // them; a canvas may paint them otherwise so long as it comes to the same.
   virtual void poligonos(const ListaPoligonos& lista) {

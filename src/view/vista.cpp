@@ -55,14 +55,19 @@ double devista(double pixel, int tamano, double escala) {
 }
 
 int apantalla(float v, int tamano, double escala) {
-  constexpr double limite = 1 << 22;
-  const double p = std::trunc(enpixeles(v, tamano, escala));
-  if (std::isnan(p)) return 0;
-  return static_cast<int>(std::clamp(p, -limite, limite));
+  return static_cast<int>(std::trunc(saturada(enpixeles(v, tamano, escala))));
 }
 
 Pixel apantalla(const Vista& v, float x, float y) {
   return {apantalla(x, v.anchoimagen, v.escala), apantalla(y, v.altoimagen, v.escala)};
+}
+
+PuntoImagen enimagen(float x, float y, Tamano t, double escala) {
+  return {saturada(enpixeles(x, t.ancho, escala)), saturada(enpixeles(y, t.alto, escala))};
+}
+
+PuntoImagen enimagen(const Vista& v, float x, float y) {
+  return enimagen(x, y, {v.anchoimagen, v.altoimagen}, v.escala);
 }
 
 Pixel pixelvertice(const Vista& v, float x, float y) {

@@ -45,6 +45,11 @@ int apantalla(float v, int tamano, double escala);
 // The main view's pixel of a view point, at the view's scale and the size of its last
 // repaint or pick.
 Pixel apantalla(const Vista& v, float x, float y);
+// The point of a picture `t` in size where a view point lies, unrounded but saturated as
+// apantalla saturates it: the pixel that holds it is apantalla's.
+PuntoImagen enimagen(float x, float y, Tamano t, double escala);
+// The same in the main view.
+PuntoImagen enimagen(const Vista& v, float x, float y);
 // The main view's pixel of a vertex: its scaled view x and y truncated first, then moved
 // by half the picture.
 Pixel pixelvertice(const Vista& v, float x, float y);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 #include "app/UQel.h"
 #include "app/arranque.h"
@@ -33,6 +34,38 @@ class PruebaEscritorio : public QObject {
   }
   const Modelo& modelo() { return form1->nucleo().escena.modelo; }
   void linea() { QTest::mouseClick(control("Botonlinea"), Qt::LeftButton); }
+  // A face typed point by point into "Cara", closed by an empty line.
+  void cara(std::initializer_list<const char*> puntos) {
+    QTest::mouseClick(control("Botoncara"), Qt::LeftButton);
+    for (const char* p : puntos) {
+      control<QLineEdit>("Editcara")->setText(p);
+      QTest::keyClick(control("Editcara"), Qt::Key_Return);
+    }
+    QTest::keyClick(control("Editcara"), Qt::Key_Return);
+  }
+  // `accion` answered through the real file dialog, which `mirar` sees first: the file type
+  // `tipo` and the bare name `nombre` in the test's folder.
+  void conelegido(QAction* accion, int tipo, const QString& nombre,
+                  const std::function<void(QFileDialog&)>& mirar = {}) {
+    DialogosQt reales(form1.get());
+    form1->fijardialogos(reales);
+    QTimer espera;
+    connect(&espera, &QTimer::timeout, this, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d || !d->isVisible()) continue;
+        espera.stop();
+        if (mirar) mirar(*d);
+        d->setDirectory(carpeta.path());
+        d->selectNameFilter(d->nameFilters()[tipo]);
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(nombre);
+        QMetaObject::invokeMethod(d, "accept");
+      }
+    });
+    espera.start(10);
+    accion->trigger();
+    form1->fijardialogos(dialogos);
+  }
   QString escribir(const QString& nombre, const QByteArray& contenido) {
     QFile f(carpeta.filePath(nombre));
     if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(nombre));
@@ -137,29 +170,9 @@ class PruebaEscritorio : public QObject {
   // The real save dialog: picking "Objetos 3D de java(*.obj)" and typing a bare name saves
   // OBJ text under that name with ".obj".
   void tipodearchivoelegido() {
-    DialogosQt reales(form1.get());
-    form1->fijardialogos(reales);
     // A face, not a line: OBJ keeps it, so no warning box waits for an answer.
-    QTest::mouseClick(control("Botoncara"), Qt::LeftButton);
-    for (const char* p : {"0,0,0", "10,0,0", "0,10,0", ""}) {
-      control<QLineEdit>("Editcara")->setText(p);
-      QTest::keyClick(control("Editcara"), Qt::Key_Return);
-    }
-    QTimer espera;
-    connect(&espera, &QTimer::timeout, this, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* d = qobject_cast<QFileDialog*>(w);
-        if (!d || !d->isVisible()) continue;
-        espera.stop();
-        d->setDirectory(carpeta.path());
-        d->selectNameFilter(d->nameFilters()[1]);
-        d->findChild<QLineEdit*>("fileNameEdit")->setText("modelo");
-        QMetaObject::invokeMethod(d, "accept");
-      }
-    });
-    espera.start(10);
-    form1->GuardarComo1->trigger();
-    form1->fijardialogos(dialogos);
+    cara({"0,0,0", "10,0,0", "0,10,0"});
+    conelegido(form1->GuardarComo1, 1, "modelo");
     QVERIFY(QFile::exists(carpeta.filePath("modelo.obj")));
     QCOMPARE(QString::fromStdString(form1->nucleo().escena.archivo),
              carpeta.filePath("modelo.obj"));
@@ -169,7 +182,9 @@ class PruebaEscritorio : public QObject {
     linea();
     dialogos.respuesta = carpeta.filePath("vista");
     form1->Exportarimagen1->trigger();
-    QCOMPARE(dialogos.filtros, QStringList{"Imagen PNG (*.png)|*.png"});
+    QCOMPARE(dialogos.filtros,
+             QStringList{"Imagen PNG (*.png)|*.png|Imagen SVG (*.svg)|*.svg|Documento PDF "
+                         "(*.pdf)|*.pdf|SVG, solo aristas visibles (*.svg)|*.svg"});
     const QImage imagen(carpeta.filePath("vista.png"));
     QCOMPARE(imagen.size(), QSize(300, 349));
     QCOMPARE(imagen.convertToFormat(QImage::Format_RGB32),
@@ -179,6 +194,23 @@ class PruebaEscritorio : public QObject {
     QCOMPARE(
         dialogos.mensajes,
         (QList<QPair<QString, QString>>{{"No se puede guardar el archivo", "Error en archivo"}}));
+  }
+
+  // The real dialog, under its own caption: a bare name with the PDF type, and with the
+  // visible edges, which are lines without fills. The face turns towards the viewer.
+  void exportarimagenenpdfysoloaristas() {
+    cara({"0,0,0", "0,100,0", "100,0,0"});
+    for (const auto& [tipo, nombre] : {std::pair{2, QString("vista")}, {3, QString("aristas")}})
+      conelegido(form1->Exportarimagen1, tipo, nombre, [](QFileDialog& d) {
+        QCOMPARE(d.windowTitle(), QString("Exportar imagen"));
+        QCOMPARE(d.nameFilters().size(), 4);
+      });
+    QFile pdf(carpeta.filePath("vista.pdf")), svg(carpeta.filePath("aristas.svg"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly) && svg.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF"));
+    const QByteArray aristas = svg.readAll();
+    QVERIFY(aristas.contains("<polyline"));
+    QVERIFY(!aristas.contains("fill=\"#"));
   }
 };
 

@@ -47,6 +47,7 @@ std::map<std::string, std::string> muestras(const std::string& archivo) {
       {"abrir", "abrir " + archivo},
       {"guardar", "guardar " + archivo},
       {"exportar", "exportar " + archivo + ".png"},
+      {"exportar-aristas", "exportar-aristas " + archivo + ".svg"},
       {"guardar-guion", "guardar-guion " + archivo + ".guion"},
       {"copiar-imagen", "copiar-imagen"},
       {"deshacer", "deshacer"},

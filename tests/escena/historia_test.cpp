@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "escena/nucleo.h"
@@ -297,14 +298,43 @@ TEST_F(HistoriaTest, ElTipoDeArchivoElegidoDaLaExtension) {
   EXPECT_EQ(nucleo.escena.archivo, (carpeta / "otro.obj").string());
 }
 
-TEST_F(HistoriaTest, ExportarImagenEscribeElPngDeMapaOAvisa) {
+// The name's extension, or else the file type chosen, picks the picture's format; the last
+// type writes the visible edges alone.
+TEST_F(HistoriaTest, ExportarImagenEscribeElFormatoElegidoOAvisa) {
   DialogosGrabados& d = ventana.grabados;
   mandar(nucleo, "linea 0,0,0 10,0,0");
-  d.nombreguardar = (carpeta / "vista").string();
-  nucleo.ExportarimagenClick();
-  EXPECT_EQ(d.filtros.back(), "Imagen PNG (*.png)|*.png");
-  ASSERT_TRUE(std::filesystem::exists(carpeta / "vista.png"));
+  const struct {
+    const char* nombre;
+    int entrada;
+    const char* archivo;
+    std::string inicio;  // of its bytes
+    bool rellenos;       // fills in it
+  } casos[] = {{"vista", 0, "vista.png", "mapa ", false},
+               {"vista", 1, "vista.svg", "<?xml", true},
+               {"otra.SVG", 0, "otra.SVG", "<?xml", true},
+               {"aristas", 3, "aristas.svg", "<?xml", false}};
+  for (const auto& c : casos) {
+    d.nombreguardar = (carpeta / c.nombre).string();
+    d.filtroelegido = c.entrada;
+    nucleo.ExportarimagenClick();
+    EXPECT_EQ(d.filtros.back(),
+              "Imagen PNG (*.png)|*.png|Imagen SVG (*.svg)|*.svg|Documento PDF (*.pdf)|*.pdf"
+              "|SVG, solo aristas visibles (*.svg)|*.svg");
+    std::ifstream f(carpeta / c.archivo, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_EQ(bytes.substr(0, c.inicio.size()), c.inicio) << c.archivo;
+    EXPECT_EQ(bytes.find("fill=\"#") != std::string::npos, c.rellenos) << c.archivo;
+  }
   EXPECT_TRUE(d.mensajes.empty());
+  // A window that writes no PDF cannot save one.
+  d.nombreguardar = (carpeta / "vista").string();
+  d.filtroelegido = 2;
+  nucleo.ExportarimagenClick();
+  EXPECT_FALSE(std::filesystem::exists(carpeta / "vista.pdf"));
+  EXPECT_EQ(d.mensajes,
+            (std::vector<Mensaje>{{"No se puede guardar el archivo", "Error en archivo"}}));
+  d.mensajes.clear();
+  d.filtroelegido = 0;
   d.nombreguardar = (carpeta / "no" / "hay.png").string();
   nucleo.ExportarimagenClick();
   EXPECT_EQ(d.mensajes,
