@@ -110,11 +110,12 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const PlanoArbol& plano)
   const float dz = static_cast<float>(cara.direccion[2]);
   const std::vector<NodoPlano>& nodos = plano.nodos;
   std::vector<uint8_t> ve(nodos.size());
+  const uint8_t* vivas = modelo.vivas().datos();
   tbb::parallel_for(tbb::blocked_range<size_t>(0, nodos.size(), 4096),
                     [&](const tbb::blocked_range<size_t>& r) {
                       for (size_t i = r.begin(); i < r.end(); ++i) {
                         const Punto3 n = puntoen(modelo.normales(), nodos[i].normal);
-                        ve[i] = dx * n.x + dy * n.y + dz * n.z < 0;
+                        ve[i] = dx * n.x + dy * n.y + dz * n.z < 0 && vivas[nodos[i].normal / 3];
                       }
                     });
   EspacioOrden espacio;
@@ -132,7 +133,7 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const NodoArbol* nodo) {
   // The painter's walk with the cube face's direction in place of the viewer's.
   auto ve = [&](uint32_t f) {
     const Punto3 n = modelo.normalde(f);
-    return dx * n.x + dy * n.y + dz * n.z < 0;
+    return dx * n.x + dy * n.y + dz * n.z < 0 && modelo.viva(f);
   };
   std::vector<PasoArbol> pila;
   recorrerarbol(nodo, pila, ve, [&](uint32_t f) { cara.visibles.push_back(f); });
@@ -174,12 +175,14 @@ void dibujarcaracubo(const CaraCubo& cara, const Modelo& modelo, const Vista& vi
 }
 
 void dibujarcaras(const CuboVistas& cubo, const Arbol& arbol, const Modelo& modelo,
-                  const Vista& vista, Lienzo& mapa, bool sombrear, Color fondo) {
+                  const Vista& vista, Lienzo& mapa, bool sombrear, Color fondo,
+                  std::span<const uint32_t> elegidas) {
   if (modelo.numcaras() == 0) return;
   thread_local Fotograma f;
   f.vaciar();
+  const Resalte resalte{elegidas, colorresalte, fondo, negro};
   if (!cubo.mostrarcubo) {
-    f.arbol(arbol.plano(modelo), vista, sombrear);
+    f.arbol(arbol.plano(modelo), modelo, vista, sombrear, resalte);
     return f.pintar(modelo, vista, mapa);
   }
 
@@ -199,7 +202,7 @@ void dibujarcaras(const CuboVistas& cubo, const Arbol& arbol, const Modelo& mode
   static constexpr std::array<std::array<size_t, 2>, 4> despues{{{0, 4}, {0, 2}, {5, 2}, {5, 4}}};
   anotarcaracubo(f, c[lejana], fondo);
   for (size_t i : antes[k]) anotarcaracubo(f, c[i], fondo);
-  f.arbol(arbol.plano(modelo), vista, sombrear);
+  f.arbol(arbol.plano(modelo), modelo, vista, sombrear, resalte);
   for (size_t i : despues[k]) anotarcaracubo(f, c[i], fondo);
   anotarcaracubo(f, c[lejana == 1 ? 3 : 1], fondo);
   f.pintar(modelo, vista, mapa);
