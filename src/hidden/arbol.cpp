@@ -19,6 +19,8 @@ namespace {
 
 // Subtrees of more nodes than this are walked by more than one thread.
 constexpr uint32_t rama = 4096;
+// Lists of fewer faces than this are built by one thread.
+constexpr size_t paralelo = 1024;
 
 }  // namespace
 
@@ -320,9 +322,13 @@ bool construir(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista, ui
                NodoArbol*& raiz) {
   raiz = nullptr;
   if (lista.empty()) return true;
-  if (const std::optional<NodoArbol*> r = construirenparalelo(arbol, modelo, lista, limite)) {
-    raiz = *r;
-    return true;
+  // A short list is built sooner than the cores are set to work, and than the model's
+  // points are looked over for the parallel build.
+  if (lista.size() >= paralelo) {
+    if (const std::optional<NodoArbol*> r = construirenparalelo(arbol, modelo, lista, limite)) {
+      raiz = *r;
+      return true;
+    }
   }
   std::vector<Pendiente> pila;
   pila.push_back({Cuerda(CarasDelModelo(modelo, limite), lista), &raiz});
