@@ -141,7 +141,7 @@ bool Nucleo::GuardarArchivo(const std::string& nombre) {
   escena.sinnombre = false;
   escena.modificado = false;
   // The save went well, but it did not keep everything: say so, once.
-  if (escena.modelo.lineas().cuenta() > 0 && !guardalineas(nombre))
+  if (escena.modelo.numlineas() > 0 && !guardalineas(nombre))
     d.aviso(formatode(nombre) == "obj" ? "El formato OBJ no guarda las líneas del modelo"
                                        : "Las líneas del modelo no se guardan en este formato",
             "Guardar");

@@ -1,5 +1,6 @@
 // Undo and redo, and the record of each command's change of the model.
 #include "escena/nucleo.h"
+#include "escena/seleccionar.h"
 
 namespace vorlan {
 
@@ -66,8 +67,10 @@ void Nucleo::Rehacer1Click() {
 }
 
 void Nucleo::rehecho() {
-  // The vertices under the cursor may be gone, and the picture must show the model now.
+  // The vertices under the cursor may be gone, and so may what was selected; the picture
+  // must show the model now.
   olvidarvertices(escena.raton);
+  depurarseleccion(escena);
   escena.modificado = true;
   transformar();
   dibujar2();

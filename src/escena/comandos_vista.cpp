@@ -5,6 +5,7 @@
 #include "hidden/cubo.h"
 #include "model/numeros.h"
 #include "view/ejes.h"
+#include "view/lineas.h"
 
 namespace vorlan {
 
@@ -30,18 +31,10 @@ void Nucleo::dibujar2() {
   mapa.rectangulo(0, 0, t.ancho, t.alto);
   mapa.colorpluma(negro);
   dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, escena.sombrear,
-               escena.colorfondo);
+               escena.colorfondo, escena.seleccion.caras);
 
   mapa.colorpluma(negro);
-  const ListaIndices& lineas = escena.modelo.lineas();
-  const ListaReales& pv = v.puntosvista;
-  for (uint32_t i = 0; i + 1 < lineas.cuenta(); i += 2) {
-    const uint32_t a = lineas[i], b = lineas[i + 1];
-    if (a + 2 >= pv.cuenta() || b + 2 >= pv.cuenta()) continue;  // not re-projected yet
-    const Pixel desde = apantalla(v, pv[a], pv[a + 1]), hasta = apantalla(v, pv[b], pv[b + 1]);
-    mapa.moverA(desde.x, desde.y);
-    mapa.lineaA(hasta.x, hasta.y);
-  }
+  dibujarlineas(escena.modelo, v, mapa, escena.seleccion.lineas);
   imagenes.mostrarmapa();
   // The shown picture is new: the marker goes over it, and the old square went with the
   // old picture.

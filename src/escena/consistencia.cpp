@@ -22,6 +22,7 @@ void Nucleo::soltarmodelo(Modelo&& nuevo, Arbol&& arbol) {
   e.vista.normalesvista.reiniciar();
   reiniciarcubo(e.cubo);
   olvidarvertices(e.raton);
+  e.seleccion = {};
 }
 
 void Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLectura& lectura) {

@@ -75,6 +75,14 @@ class Nucleo : private EntornoRaton {
   // closed.
   void EditcaraEnter(const std::string& texto);
 
+  // Runs a change of the scene as one step of the history, as the commands that change the
+  // model run theirs.
+  template <typename Cambio>
+  decltype(auto) enunpaso(Cambio&& cambio) {
+    const PasoHistoria paso(*this);
+    return cambio(escena);
+  }
+
   // --- Undo and redo (comandos_historia.cpp)
   // "Deshacer": the model store, the tree, the view cube's state and the picture go back
   // to what they were before the last change; the view stays.
