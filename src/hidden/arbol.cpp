@@ -126,18 +126,19 @@ namespace {
 // which cuenta[0] stands at 0 until the root's own turn comes last.
 void contar(const PlanoArbol& p, std::span<const uint8_t> ve, EspacioOrden& e, uint32_t i) {
   const NodoPlano& n = p.nodos[i];
-  e.cuenta[i] = (ve[i] != 0) + e.cuenta[n.delante] + e.cuenta[n.detras];
+  e.cuenta[i] = (ve[i] == verypintar) + e.cuenta[n.delante] + e.cuenta[n.detras];
 }
 
 void colocar(const PlanoArbol& p, std::span<const uint8_t> ve, EspacioOrden& e,
              std::vector<uint32_t>& orden, uint32_t i) {
   const NodoPlano& n = p.nodos[i];
   const uint32_t base = e.posicion[i];
-  if (ve[i]) {
+  if (ve[i] != detrasdecara) {
     const uint32_t detras = n.detras ? e.cuenta[n.detras] : 0;
-    orden[base + detras] = i;
+    const bool pinta = ve[i] == verypintar;
+    if (pinta) orden[base + detras] = i;
     if (n.detras) e.posicion[n.detras] = base;
-    if (n.delante) e.posicion[n.delante] = base + detras + 1;
+    if (n.delante) e.posicion[n.delante] = base + detras + pinta;
   } else {
     if (n.delante) e.posicion[n.delante] = base;
     if (n.detras) e.posicion[n.detras] = base + (n.delante ? e.cuenta[n.delante] : 0);

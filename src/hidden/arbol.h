@@ -148,8 +148,13 @@ struct EspacioOrden {
   std::vector<uint32_t> cuenta, posicion;
 };
 
+// What a viewer makes of a node's face: behind it, or in front of it and painting it, or in
+// front of it with nothing to paint (its face deleted). The side orders the subtrees.
+inline constexpr uint8_t detrasdecara = 0, verypintar = 1, delantesinpintar = 2;
+
 // The nodes of a flat tree whose faces the back-to-front walk (recorrerarbol) hands over, in
-// that order, for a viewer who sees the nodes i for which ve[i] is not 0.
+// that order, for a viewer whose view of node i is ve[i], and who is handed over only the
+// faces of the nodes seen as verypintar.
 void ordenararbol(const PlanoArbol& plano, std::span<const uint8_t> ve, EspacioOrden& e,
                   std::vector<uint32_t>& orden);
 

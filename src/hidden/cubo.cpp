@@ -115,7 +115,9 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const PlanoArbol& plano)
                     [&](const tbb::blocked_range<size_t>& r) {
                       for (size_t i = r.begin(); i < r.end(); ++i) {
                         const Punto3 n = puntoen(modelo.normales(), nodos[i].normal);
-                        ve[i] = dx * n.x + dy * n.y + dz * n.z < 0 && vivas[nodos[i].normal / 3];
+                        ve[i] = !(dx * n.x + dy * n.y + dz * n.z < 0) ? detrasdecara
+                                : vivas[nodos[i].normal / 3]              ? verypintar
+                                                                          : delantesinpintar;
                       }
                     });
   EspacioOrden espacio;
@@ -133,10 +135,12 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const NodoArbol* nodo) {
   // The painter's walk with the cube face's direction in place of the viewer's.
   auto ve = [&](uint32_t f) {
     const Punto3 n = modelo.normalde(f);
-    return dx * n.x + dy * n.y + dz * n.z < 0 && modelo.viva(f);
+    return dx * n.x + dy * n.y + dz * n.z < 0;
   };
   std::vector<PasoArbol> pila;
-  recorrerarbol(nodo, pila, ve, [&](uint32_t f) { cara.visibles.push_back(f); });
+  recorrerarbol(nodo, pila, ve, [&](uint32_t f) {
+    if (modelo.viva(f)) cara.visibles.push_back(f);
+  });
 }
 
 void transformarcubo(CuboVistas& cubo, const Vista& vista) {

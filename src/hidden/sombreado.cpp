@@ -86,7 +86,9 @@ void verarbol(const PlanoArbol& plano, const Modelo& modelo, const Vista& vista,
   tbb::parallel_for(Rango(0, nodos.size(), 4096), [&](const Rango& r) {
     for (size_t i = r.begin(); i < r.end(); ++i) {
       nz[i] = nzdenormal(vista, nodos[i].normal);
-      ve[i] = nz[i] < 0 && vivas[nodos[i].normal / 3];
+      ve[i] = !(nz[i] < 0)                 ? detrasdecara
+              : vivas[nodos[i].normal / 3] ? verypintar
+                                           : delantesinpintar;
     }
   });
 }
@@ -216,9 +218,10 @@ void anotararbol(Fotograma& f, const NodoArbol* nodo, const Modelo& modelo, cons
   thread_local std::vector<uint32_t> orden;
   orden.clear();
   recorrerarbol(
-      nodo, pila,
-      [&](uint32_t cara) { return caravisible(modelo, vista, cara) && modelo.viva(cara); },
-      [&](uint32_t cara) { orden.push_back(cara); });
+      nodo, pila, [&](uint32_t cara) { return caravisible(modelo, vista, cara); },
+      [&](uint32_t cara) {
+        if (modelo.viva(cara)) orden.push_back(cara);
+      });
   f.caras(orden, vista.puntosvista, sombrear);
 }
 

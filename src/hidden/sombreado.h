@@ -26,8 +26,9 @@ struct Resalte {
   Color resalte, brocha, pluma;
 };
 
-// Per node of a flat tree, whether its face is seen by a viewer who looks along view +z
-// (ve) and the z of its view normal: faces deleted, and their pieces, are not seen.
+// Per node of a flat tree, how a viewer who looks along view +z sees its face (ve, as
+// ordenararbol takes it) and the z of its view normal: faces deleted, and their pieces, are
+// not painted.
 void verarbol(const PlanoArbol& plano, const Modelo& modelo, const Vista& vista,
               std::vector<uint8_t>& ve, std::vector<float>& nz);
 
