@@ -14,6 +14,8 @@ namespace vorlan {
 
 bool convienerehacer(const Arbol& arbol, const Modelo& modelo) {
   const std::vector<NodoPlano>& nodos = arbol.plano(modelo).nodos;
+  // No more of the nodes are dead than there are dead records.
+  if (2 * uint64_t{modelo.registrosmuertos()} <= nodos.size()) return false;
   const uint8_t* vivas = modelo.vivas().datos();
   using Rango = tbb::blocked_range<size_t>;
   const size_t muertas = tbb::parallel_reduce(

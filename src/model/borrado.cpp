@@ -1,8 +1,10 @@
 // Deleting faces and lines by marking them, and the log that undo walks back.
-#include <tbb/parallel_for.h>
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_reduce.h>
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 
 #include "model/modelo.h"
 
@@ -59,12 +61,19 @@ void Modelo::marcar(uint32_t desde, uint32_t hasta, bool viva) {
     viva ? --carasmuertas_ : ++carasmuertas_;
   }
   using Rango = tbb::blocked_range<uint32_t>;
-  tbb::parallel_for(Rango(primera, totalcaras_, 4096), [&](const Rango& r) {
-    for (uint32_t k = r.begin(); k < r.end(); ++k) {
-      const uint32_t o = origenes_[k];
-      if (o != ninguna && cambia[caras_[o + 1] / 3]) vivas[k] = valor;
-    }
-  });
+  const uint32_t cambiados = tbb::parallel_reduce(
+      Rango(primera, totalcaras_, 4096), uint32_t{0},
+      [&](const Rango& r, uint32_t n) {
+        for (uint32_t k = r.begin(); k < r.end(); ++k) {
+          const uint32_t o = origenes_[k];
+          if (o == ninguna || !cambia[caras_[o + 1] / 3]) continue;
+          n += vivas[k] != valor;
+          vivas[k] = valor;
+        }
+        return n;
+      },
+      std::plus<>());
+  viva ? registrosmuertos_ -= cambiados : registrosmuertos_ += cambiados;
 }
 
 }  // namespace vorlan

@@ -255,7 +255,7 @@ void Modelo::vaciar() {
   vivas_.reiniciar();
   lineasvivas_.reiniciar();
   muertes_.reiniciar();
-  carasmuertas_ = lineasmuertas_ = 0;
+  carasmuertas_ = lineasmuertas_ = registrosmuertos_ = 0;
   indice_.vaciar();
 }
 

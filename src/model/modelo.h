@@ -81,6 +81,8 @@ class Modelo {
   // The same for every record, by its normal's offset / 3.
   const Lista<uint8_t>& vivas() const { return vivas_; }
   const ListaIndices& origenes() const { return origenes_; }
+  // Records not there, pieces of deleted faces included.
+  uint32_t registrosmuertos() const { return registrosmuertos_; }
   // Whether `numero` names a face of the user's that is there: a face number the store
   // gave out and that a mark may since have cut off.
   bool esviva(uint32_t numero) const;
@@ -161,7 +163,7 @@ class Modelo {
   Lista<uint8_t> lineasvivas_;  // per line
   // The faces of the user's and the lines (lineas' pair number | eslinea) deleted, in order.
   ListaIndices muertes_;
-  uint32_t carasmuertas_ = 0, lineasmuertas_ = 0;
+  uint32_t carasmuertas_ = 0, lineasmuertas_ = 0, registrosmuertos_ = 0;
   IndiceVertices indice_;
   std::vector<Punto3> puntosleidos_;  // scratch of agregarcaraoffsets, kept between faces
 };

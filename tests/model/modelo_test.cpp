@@ -323,12 +323,13 @@ namespace {
 struct Vivas {
   std::vector<uint8_t> registros, lineas;
   std::vector<uint32_t> caras;
-  uint32_t numcaras = 0, numlineas = 0;
+  uint32_t numcaras = 0, numlineas = 0, registrosmuertos = 0;
   friend bool operator==(const Vivas&, const Vivas&) = default;
 };
 
 Vivas vivas(const Modelo& m) {
-  Vivas v{items(m.vivas()), {}, m.carasvivas(), m.numcaras(), m.numlineas()};
+  Vivas v{items(m.vivas()), {}, m.carasvivas(), m.numcaras(), m.numlineas(), m.registrosmuertos()};
+  EXPECT_EQ(std::count(v.registros.begin(), v.registros.end(), 0), m.registrosmuertos());
   for (uint32_t l = 0; l < m.lineas().cuenta() / 2; ++l) v.lineas.push_back(m.lineaviva(l));
   return v;
 }
