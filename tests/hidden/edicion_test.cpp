@@ -282,11 +282,8 @@ void pintar(Cuadro& c, const Modelo& m, const Arbol& arbol, std::mt19937& azar) 
 // against a deleted node ordering its subtrees as if the viewer were behind it.
 TEST(EditarYPintar, CadaEdicionPintaComoElZBuffer) {
   for (unsigned semilla = 1; semilla <= 4; ++semilla) {
-    std::mt19937 azar(semilla);
-    Modelo m;
-    prueba::escenaalazar(m, azar, true, semilla % 2 == 0);
-    Arbol arbol;
-    rehacerarbol(arbol, m, m.indicecaras());
+    prueba::EscenaAlAzar escena(semilla);
+    auto& [azar, m, arbol] = escena;
     std::uniform_real_distribution<float> d(-30, 30);
     float x[9];
     for (float& v : x) v = d(azar);

@@ -33,11 +33,8 @@ void verdesde(Vista& v, const Modelo& m, float ax, float ay) {
 // the z-buffer can tell, the pick is the face it shows, and nothing on the background.
 TEST(CaraEnPixel, EsLaQueMuestraElZBuffer) {
   for (unsigned semilla = 1; semilla <= 6; ++semilla) {
-    std::mt19937 azar(semilla);
-    Modelo m;
-    prueba::escenaalazar(m, azar, true, semilla % 2 == 0);
-    Arbol arbol;
-    rehacerarbol(arbol, m, m.indicecaras());
+    prueba::EscenaAlAzar escena(semilla);
+    auto& [azar, m, arbol] = escena;
     std::vector<uint32_t> movidas;
     for (uint32_t c : m.carasvivas())
       if (azar() % 4 == 0) movidas.push_back(c);
