@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hidden/edicion.h"
+#include "hidden/eleccion.h"
 #include "mallas.h"
 
 namespace vorlan {
@@ -86,6 +87,27 @@ BENCHMARK_CAPTURE(BM_Mover, esferaesparcidas, banco::esferade, Punto3{}, esparci
 BENCHMARK_CAPTURE(BM_Mover, toroesparcidas, banco::torode, Punto3{}, esparcidas)
     ->Arg(1'000)
     ->Unit(benchmark::kMillisecond);
+
+// A click of the selecting tool on the torus, seen at 640 × 480: the face the painter shows
+// at the pixel.
+void BM_Elegir(benchmark::State& estado) {
+  Modelo m;
+  banco::cargar(m, banco::toro(uint32_t(estado.range(0))));
+  Arbol arbol;
+  rehacerarbol(arbol, m, m.indicecaras());
+  Vista v;
+  identidad(v.matrizvista);
+  rotarx(v.matrizvista, 0.7f);
+  traslacion(v);
+  v.anchoimagen = 640;
+  v.altoimagen = 480;
+  transformarmodelo(v, m);
+  arbol.plano(m);
+  for (auto _ : estado) {
+    if (!caraenpixel(arbol, m, v, 320 + 100, 240)) estado.SkipWithError("no face there");
+  }
+}
+BENCHMARK(BM_Elegir)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorlan

@@ -2,6 +2,9 @@
 // rectangle holds.
 #include "hidden/eleccion.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,21 +44,35 @@ std::optional<uint32_t> caraenpixel(const Arbol& arbol, const Modelo& modelo, co
   EspacioOrden espacio;
   std::vector<uint32_t> orden;
   ordenararbol(plano, ve, espacio, orden);
-  // The frame's polygons, each in a colour of its own, painted onto the one pixel: painting
-  // is the same shifted by whole pixels, and a part of the picture comes out as in the whole.
+  // The frame's polygons that may reach the pixel (a polygon and its outline stay within its
+  // corners' box), each in a colour of its own, painted onto the one pixel: painting is the
+  // same shifted by whole pixels, and a part of the picture comes out as in the whole.
+  auto alcanza = [&](size_t k) {
+    const std::span<const uint32_t> v = plano.vertices(orden[k]);
+    bool izquierda = false, derecha = false, arriba = false, abajo = false;
+    for (uint32_t o : v) {
+      if (!proyectado(vista, o)) return false;
+      const Pixel p = pixelde(vista, o);
+      izquierda |= p.x <= x, derecha |= p.x >= x, arriba |= p.y <= y, abajo |= p.y >= y;
+    }
+    return izquierda && derecha && arriba && abajo;
+  };
+  std::vector<uint8_t> alcanzan(orden.size());
+  tbb::parallel_for(tbb::blocked_range<size_t>(0, orden.size(), 4096),
+                    [&](const tbb::blocked_range<size_t>& r) {
+                      for (size_t k = r.begin(); k < r.end(); ++k) alcanzan[k] = alcanza(k);
+                    });
   ListaPoligonos lista;
   for (size_t k = 0; k < orden.size(); ++k) {
-    const std::span<const uint32_t> v = plano.vertices(orden[k]);
-    const bool todos =
-        std::all_of(v.begin(), v.end(), [&](uint32_t o) { return proyectado(vista, o); });
+    if (!alcanzan[k]) continue;
     const Color c = colorde(static_cast<uint32_t>(k + 1));
-    const uint32_t inicio = static_cast<uint32_t>(lista.puntos.size());
-    if (todos)
-      for (uint32_t o : v) {
-        const Pixel p = pixelde(vista, o);
-        lista.puntos.push_back({p.x - x, p.y - y});
-      }
-    lista.poligonos.push_back({inicio, todos ? uint32_t(v.size()) : 0, true, todos, c, c});
+    const std::span<const uint32_t> v = plano.vertices(orden[k]);
+    lista.poligonos.push_back(
+        {uint32_t(lista.puntos.size()), uint32_t(v.size()), true, true, c, c});
+    for (uint32_t o : v) {
+      const Pixel p = pixelde(vista, o);
+      lista.puntos.push_back({p.x - x, p.y - y});
+    }
   }
   Raster r({1, 1});
   r.colorpluma(negro);
