@@ -72,8 +72,10 @@ class Arbol {
   const PlanoArbol& plano(const Modelo& modelo) const;
 
   // Inserting faces only hangs new subtrees in empty child slots of the nodes there were,
-  // or makes the root of an empty tree. So a growth of the tree is undone by emptying the
-  // slots it filled and handing its nodes back, and redone by filling them again.
+  // or makes the root of an empty tree, and a tree built anew over the same nodes takes new
+  // ones and leaves the old as they were. So a growth of the tree is undone by emptying the
+  // slots it filled, handing its nodes back and taking the old root, and redone by filling
+  // them again.
   struct Marca {
     size_t bloques = 0;   // blocks in use
     uint32_t usados = 0;  // nodes taken from the last of them
