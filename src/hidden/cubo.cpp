@@ -116,8 +116,8 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const PlanoArbol& plano)
                       for (size_t i = r.begin(); i < r.end(); ++i) {
                         const Punto3 n = puntoen(modelo.normales(), nodos[i].normal);
                         ve[i] = !(dx * n.x + dy * n.y + dz * n.z < 0) ? detrasdecara
-                                : vivas[nodos[i].normal / 3]              ? verypintar
-                                                                          : delantesinpintar;
+                                : vivas[nodos[i].normal / 3]          ? verypintar
+                                                                      : delantesinpintar;
                       }
                     });
   EspacioOrden espacio;
