@@ -42,6 +42,17 @@ constexpr std::array pextruir{real("H"), Parametro{Tipo::punto, "X,Y,Z", true, 3
 constexpr std::array psolido{punto(), real("R"), real("H")};
 constexpr std::array parchivo{archivo()};
 
+constexpr std::string_view masp[] = {"mas"};
+constexpr Parametro pmas{Tipo::palabra, "mas", false, 0, true, masp};
+constexpr std::array pelegir{entero("X"), entero("Y"), pmas};
+constexpr std::array precuadro{entero("X1"), entero("Y1"), entero("X2"), entero("Y2"), pmas};
+constexpr std::string_view partes[] = {"todo", "nada", "caras", "lineas"};
+constexpr std::array pseleccionar{
+    Parametro{Tipo::palabra, "todo|nada|caras|lineas", false, 0, false, partes},
+    Parametro{Tipo::numero, "N", true}};
+constexpr std::array protar{punto(), punto("AX,AY,AZ"), real("GRADOS")};
+constexpr std::array pescalar{punto(), real("F")};
+
 constexpr uint8_t modeloyvista = tocamodelo | tocavista;
 
 const std::array tabla{
@@ -115,6 +126,32 @@ const std::array tabla{
             tocaarchivos, ejecutarguardarguion, Registra::no},
     Comando{"copiar-imagen", "«Copiar imagen»: la imagen de la vista al portapapeles", nada,
             tocanada, ejecutarcopiarimagen, Registra::no, Necesita::imagen},
+    Comando{"elegir",
+            "un clic de «Seleccionar» en el píxel X, Y de la vista: la cara que se ve allí, o "
+            "la línea a menos de 5 píxeles; con mas, añadida o quitada",
+            pelegir, tocaseleccion, ejecutarelegir, Registra::linea, Necesita::imagen},
+    Comando{"recuadro",
+            "un arrastre de «Seleccionar» de X1, Y1 a X2, Y2: las caras y líneas enteras dentro; "
+            "con mas, añadidas o quitadas",
+            precuadro, tocaseleccion, ejecutarrecuadro, Registra::linea, Necesita::imagen},
+    Comando{"seleccionar",
+            "«Seleccionar todo», «Seleccionar nada», o las caras (o líneas) de esos números, "
+            "desde 1 en el orden en que se guardan",
+            pseleccionar, tocaseleccion, ejecutarseleccionar},
+    Comando{"borrar", "«Borrar»: lo seleccionado", nada, tocamodelo, ejecutarborrar},
+    Comando{"mover", "«Mover…»: lo seleccionado, por ese vector", ppunto, tocamodelo,
+            ejecutarmover},
+    Comando{"copiar", "«Copiar…»: lo seleccionado, por ese vector; la copia queda seleccionada",
+            ppunto, tocamodelo, ejecutarcopiar},
+    Comando{"rotar",
+            "«Rotar…»: lo seleccionado alrededor del eje por el punto con esa dirección, GRADOS "
+            "en sentido antihorario visto desde la punta de la dirección",
+            protar, tocamodelo, ejecutarrotar},
+    Comando{"reflejar", "«Reflejar…»: lo seleccionado, en el plano por los tres puntos",
+            ptrespuntos, tocamodelo, ejecutarreflejar},
+    Comando{"escalar",
+            "«Escalar…»: lo seleccionado, desde el punto por el factor F (negativo, reflejado)",
+            pescalar, tocamodelo, ejecutarescalar},
     Comando{"deshacer", "«Deshacer»: el último cambio del modelo deshecho", nada, tocamodelo,
             ejecutardeshacer, Registra::linea, Necesita::nada, false},
     Comando{"rehacer", "«Rehacer»: el último cambio deshecho, hecho de nuevo", nada, tocamodelo,

@@ -21,6 +21,7 @@ enum Toca : uint8_t {
   tocaplanos = 4,
   tocacorte = 8,
   tocaarchivos = 16,
+  tocaseleccion = 32,
 };
 
 // What a command reads that the dispatcher may have left for later in a script.

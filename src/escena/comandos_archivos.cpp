@@ -105,7 +105,7 @@ Desenlace ejecutarguardar(Nucleo& n, const Argumentos& a) {
   e.sinnombre = false;
   e.modificado = false;
   // The save went well, but it did not keep everything: say so, once.
-  if (e.modelo.lineas().cuenta() > 0 && !guardalineas(nombre))
+  if (e.modelo.numlineas() > 0 && !guardalineas(nombre))
     return Desenlace::aviso(formatode(nombre) == "obj"
                                 ? "El formato OBJ no guarda las líneas del modelo"
                                 : "Las líneas del modelo no se guardan en este formato",

@@ -1,6 +1,7 @@
 // Undo and redo, and the record of each command's change of the model.
 #include "escena/ejecuciones.h"
 #include "escena/nucleo.h"
+#include "escena/seleccionar.h"
 
 namespace vorlan {
 
@@ -68,9 +69,10 @@ bool Nucleo::rehacer() {
   return true;
 }
 
-// The vertices under the cursor may be gone.
+// The vertices under the cursor may be gone, and so may what was selected.
 void Nucleo::rehecho() {
   olvidarvertices(escena.raton);
+  depurarseleccion(escena);
   escena.modificado = true;
 }
 

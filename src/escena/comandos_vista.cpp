@@ -5,6 +5,7 @@
 #include "escena/nucleo.h"
 #include "hidden/cubo.h"
 #include "view/ejes.h"
+#include "view/lineas.h"
 
 namespace vorlan {
 

@@ -21,6 +21,7 @@ void Nucleo::soltarmodelo(Modelo&& nuevo, Arbol&& arbol) {
   e.vista.normalesvista.reiniciar();
   reiniciarcubo(e.cubo);
   olvidarvertices(e.raton);
+  e.seleccion = {};
 }
 
 Pintura Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLectura& lectura) {

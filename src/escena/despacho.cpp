@@ -45,7 +45,7 @@ Orden concompletos(const Orden& o) {
 // A file that gives the whole model back: the binary format, or OBJ while there are no
 // lines.
 bool guardaentero(const std::string& nombre, const Modelo& modelo) {
-  return guardalineas(nombre) || (esobj(nombre) && modelo.lineas().cuenta() == 0);
+  return guardalineas(nombre) || (esobj(nombre) && modelo.numlineas() == 0);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ Desenlace Nucleo::despachar(const Orden& o) {
     return Desenlace::incorrecto(std::string(o.comando->nombre) + " lleva " +
                                  uso(o.comando->parametros));
   Desenlace d = ejecutar(o);
-  if (d.hizo()) grabar(o);
+  if (d.hizo()) grabar(o, d.registro);
   Pintura p = d.pintura;
   if (o.trazada) p.principal = Principal::igual;
   if (p.reproyectar) proyectado_ = false;
@@ -118,7 +118,7 @@ std::vector<std::string> Nucleo::cabeza(const std::optional<std::string>& abiert
   return lineas;
 }
 
-void Nucleo::grabar(const Orden& o) {
+void Nucleo::grabar(const Orden& o, const std::vector<std::string>& registro) {
   const Orden completa = concompletos(o);
   auto abierto = [&]() -> std::optional<std::string> {
     if (completa.argumentos.size() == 0) return std::nullopt;
@@ -127,12 +127,13 @@ void Nucleo::grabar(const Orden& o) {
   switch (o.comando->registra) {
     case Registra::no:
       return;
-    case Registra::linea: {
-      const std::string linea = lineaorden(completa);
-      registro_.anotar(linea);
-      if (diario_) diario_->anotar(linea);
+    case Registra::linea:
+      for (const std::string& linea :
+           registro.empty() ? std::vector<std::string>{lineaorden(completa)} : registro) {
+        registro_.anotar(linea);
+        if (diario_) diario_->anotar(linea);
+      }
       return;
-    }
     case Registra::empieza: {
       const std::vector<std::string> inicio = cabeza(abierto());
       registro_.reiniciar(inicio);

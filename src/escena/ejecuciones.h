@@ -50,6 +50,17 @@ Desenlace ejecutarexportararistas(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarguardarguion(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarcopiarimagen(Nucleo& n, const Argumentos& a);
 
+// Selecting and editing (comandos_edicion.cpp).
+Desenlace ejecutarelegir(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarrecuadro(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarseleccionar(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarborrar(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarmover(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarcopiar(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarrotar(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarreflejar(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarescalar(Nucleo& n, const Argumentos& a);
+
 // Undo and redo (comandos_historia.cpp).
 Desenlace ejecutardeshacer(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarrehacer(Nucleo& n, const Argumentos& a);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "escena/seleccion.h"
 #include "hidden/arbol.h"
 #include "hidden/cubo.h"
 #include "model/modelo.h"
@@ -53,6 +54,7 @@ struct Escena {
   int numpunto = 0;                 // the number shown beside "Punto    =" while typing
   std::vector<Punto3> puntoscara;   // the points of the face being typed
   bool sombrear = false;            // "Sombrear" is down
+  Seleccion seleccion;              // what the edits act on, drawn highlighted
   Color colorfondo{240, 240, 240};  // the system's button-face colour
   char separador = '.';             // the system's decimal separator
 

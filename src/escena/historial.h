@@ -8,9 +8,10 @@
 
 namespace vorlan {
 
-// One command's change of the model. The store only appends and the tree only hangs new
-// subtrees in empty slots, so the marks before and after say all of it; while it is
-// undone, the entries of indicecaras and the slots it filled wait here for a redo.
+// One command's change of the model. The store only appends and logs what it deletes, and
+// the tree only hangs new subtrees in empty slots or takes a root built in nodes of its own,
+// so the marks before and after say all of it; while it is undone, the entries of
+// indicecaras and the slots it filled wait here for a redo.
 struct Cambio {
   Modelo::Marca antes, despues;
   Arbol::Marca arbolantes, arboldespues;

@@ -7,14 +7,10 @@ namespace vorlan {
 
 Informe informe(const Escena& e) {
   const MedidasArbol medidas = medirarbol(e.arbol);
-  return {formatode(e.archivo),
-          e.modelo.puntos().cuenta() / 3,
-          e.modelo.lineas().cuenta() / 2,
-          e.modelo.numcaras(),
-          e.modelo.totalcaras(),
-          medidas.nodos,
-          medidas.profundidad,
-          e.cubo.cajamin,
+  return {formatode(e.archivo),  e.modelo.puntos().cuenta() / 3,
+          e.modelo.numlineas(),  e.modelo.numcaras(),
+          e.modelo.totalcaras(), medidas.nodos,
+          medidas.profundidad,   e.cubo.cajamin,
           e.cubo.cajamax};
 }
 

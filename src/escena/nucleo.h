@@ -176,9 +176,9 @@ class Nucleo : private EntornoRaton {
   };
   // Runs the command with its undo step and what it needs.
   Desenlace ejecutar(const Orden& orden);
-  // Records what ran, and starts the records again after New, Open and saves that keep
-  // the whole model.
-  void grabar(const Orden& orden);
+  // Records what ran (or the lines its outcome gives instead), and starts the records again
+  // after New, Open and saves that keep the whole model.
+  void grabar(const Orden& orden, const std::vector<std::string>& registro);
   // The lines a record starts with: the file opened, then the state that later commands
   // build on (the drawing plane, the tool).
   std::vector<std::string> cabeza(const std::optional<std::string>& abierto) const;

@@ -6,6 +6,7 @@
 #include "hidden/cubo.h"
 #include "section/corte.h"
 #include "tools/plano.h"
+#include "view/lineas.h"
 
 namespace vorlan {
 
@@ -16,17 +17,10 @@ void pintarescena(const Escena& escena, Lienzo& mapa, bool sombrear) {
   mapa.colorbrocha(escena.colorfondo);
   mapa.rectangulo(0, 0, v.anchoimagen, v.altoimagen);
   mapa.colorpluma(negro);
-  dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, sombrear, escena.colorfondo);
-
+  dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, sombrear, escena.colorfondo,
+               escena.seleccion.caras);
   mapa.colorpluma(negro);
-  const ListaIndices& lineas = escena.modelo.lineas();
-  const ListaReales& pv = v.puntosvista;
-  for (uint32_t i = 0; i + 1 < lineas.cuenta(); i += 2) {
-    const uint32_t a = lineas[i], b = lineas[i + 1];
-    if (a + 2 >= pv.cuenta() || b + 2 >= pv.cuenta()) continue;  // not re-projected yet
-    const PuntoImagen linea[] = {enimagen(v, pv[a], pv[a + 1]), enimagen(v, pv[b], pv[b + 1])};
-    mapa.polilineaexacta(linea);
-  }
+  dibujarlineas(escena.modelo, v, mapa, escena.seleccion.lineas);
 }
 
 void Nucleo::transformar() {

@@ -211,7 +211,7 @@ Malla mallade(const Modelo& m, bool esquinaspropias) {
   std::vector<unsigned> indice(m.puntos().cuenta() / 3, UINT32_MAX);
   std::vector<Punto3> esquinas;
   std::vector<uint32_t> cortes;
-  for (uint32_t numero : m.indicecaras()) {
+  for (uint32_t numero : m.carasvivas()) {
     const RegistroCara cara = m.cara(numero);
     esquinas.clear();
     for (uint32_t o : cara.vertices) esquinas.push_back(m.punto(o));

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "files/disco.h"
@@ -115,11 +116,11 @@ void poner32(std::string& b, uint32_t v) {
   poner16(b, v >> 16);
 }
 
-bool cabe(const Modelo& m, const PuntosUsados& u) {
+bool cabe(const Modelo& m, const PuntosUsados& u, std::span<const uint32_t> caras) {
   if (12 * uint64_t{u.offsets.size()} > maximo16) return false;
-  if (2 * uint64_t{m.lineas().cuenta()} > maximo16) return false;
-  if (m.numcaras() > maximo16) return false;
-  for (uint32_t cara : m.indicecaras())
+  if (4 * uint64_t{m.numlineas()} > maximo16) return false;
+  if (caras.size() > maximo16) return false;
+  for (uint32_t cara : caras)
     if (m.cara(cara).vertices.size() > maximo16) return false;
   return true;
 }
@@ -144,7 +145,8 @@ ResultadoLectura leero3d(const std::filesystem::path& ruta, Modelo& destino) {
 
 std::optional<std::string> modeloao3d(const Modelo& m) {
   const PuntosUsados u = puntosusados(m);
-  if (!cabe(m, u)) return std::nullopt;
+  const std::vector<uint32_t> caras = m.carasvivas();
+  if (!cabe(m, u, caras)) return std::nullopt;
   const ListaIndices& lineas = m.lineas();
   std::string b;
   b.reserve(6 + 12 * u.offsets.size() + 2 * size_t{lineas.cuenta()} +
@@ -152,10 +154,11 @@ std::optional<std::string> modeloao3d(const Modelo& m) {
   poner16(b, static_cast<uint32_t>(12 * u.offsets.size()));
   for (uint32_t o : u.offsets)
     for (uint32_t e = 0; e < 3; ++e) poner32(b, std::bit_cast<uint32_t>(m.puntos()[o + e]));
-  poner16(b, 2 * lineas.cuenta());
-  for (uint32_t k = 0; k < lineas.cuenta(); ++k) poner16(b, u.nuevo(lineas[k]));
-  poner16(b, m.numcaras());
-  for (uint32_t cara : m.indicecaras()) {
+  poner16(b, 4 * m.numlineas());
+  for (uint32_t k = 0; k < lineas.cuenta(); ++k)
+    if (m.lineaviva(k / 2)) poner16(b, u.nuevo(lineas[k]));
+  poner16(b, static_cast<uint32_t>(caras.size()));
+  for (uint32_t cara : caras) {
     const RegistroCara r = m.cara(cara);
     poner16(b, static_cast<uint32_t>(r.vertices.size()));
     for (uint32_t o : r.vertices) poner16(b, u.nuevo(o));

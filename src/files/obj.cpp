@@ -265,7 +265,7 @@ std::string modeloaobj(const Modelo& m) {
     }
     t += '\n';
   }
-  for (uint32_t cara : m.indicecaras()) {
+  for (uint32_t cara : m.carasvivas()) {
     t += 'f';
     for (uint32_t o : m.cara(cara).vertices) {
       t += ' ';

@@ -19,6 +19,8 @@ namespace {
 
 // Subtrees of more nodes than this are walked by more than one thread.
 constexpr uint32_t rama = 4096;
+// Lists of fewer faces than this are built by one thread.
+constexpr size_t paralelo = 1024;
 
 }  // namespace
 
@@ -27,8 +29,8 @@ Arbol::Arbol(Arbol&& otro) noexcept {
 }
 
 Arbol& Arbol::operator=(Arbol&& otro) noexcept {
-  planovalido_ = false;
-  otro.planovalido_ = false;
+  planocompleto_ = false;
+  otro.planocompleto_ = false;
   bloques_ = std::move(otro.bloques_);
   enuso_ = std::exchange(otro.enuso_, 0);
   usados_ = std::exchange(otro.usados_, 0);
@@ -39,32 +41,46 @@ Arbol& Arbol::operator=(Arbol&& otro) noexcept {
   return *this;
 }
 
-const PlanoArbol& Arbol::plano(const Modelo& modelo) const {
-  if (planovalido_) return plano_;
+namespace {
+
+// A node hung since the tree was laid out, waiting for its own turn to be laid out.
+constexpr uint32_t pendiente = sinlugar - 1;
+
+}  // namespace
+
+void Arbol::disponer(NodoArbol* raiz, uint32_t padre, bool delante, const Modelo& modelo) const {
   std::vector<NodoPlano>& nodos = plano_.nodos;
-  nodos.clear();
-  plano_.inicio.assign(1, 0);
-  plano_.esquinas.clear();
   // Depth first, front before back; each node's index is written into its parent.
   struct Paso {
-    const NodoArbol* nodo;
+    NodoArbol* nodo;
     uint32_t padre;
     bool delante;
   };
-  std::vector<Paso> pila;
-  if (raiz_) pila.push_back({raiz_, 0, false});
+  std::vector<Paso> pila{{raiz, padre, delante}};
   while (!pila.empty()) {
     const Paso p = pila.back();
     pila.pop_back();
     const uint32_t i = static_cast<uint32_t>(nodos.size());
-    if (i > 0) (p.delante ? nodos[p.padre].delante : nodos[p.padre].detras) = i;
+    if (p.padre != sinlugar) (p.delante ? nodos[p.padre].delante : nodos[p.padre].detras) = i;
+    p.nodo->plano = i;
     const RegistroCara r = modelo.cara(p.nodo->cara);
     nodos.push_back({p.nodo->cara, r.normal, 0, 0});
     plano_.esquinas.insert(plano_.esquinas.end(), r.vertices.begin(), r.vertices.end());
     plano_.inicio.push_back(static_cast<uint32_t>(plano_.esquinas.size()));
-    if (p.nodo->detras) pila.push_back({p.nodo->detras, i, false});
-    if (p.nodo->delante) pila.push_back({p.nodo->delante, i, true});
+    for (const bool d : {false, true}) {
+      NodoArbol* h = d ? p.nodo->delante : p.nodo->detras;
+      if (h && h->plano != pendiente) pila.push_back({h, i, d});
+    }
   }
+}
+
+void Arbol::disponertodo(const Modelo& modelo) const {
+  std::vector<NodoPlano>& nodos = plano_.nodos;
+  nodos.clear();
+  plano_.inicio.assign(1, 0);
+  plano_.esquinas.clear();
+  if (raiz_) disponer(raiz_, sinlugar, false, modelo);
+  plano_.base = static_cast<uint32_t>(nodos.size());
   // Subtree sizes from the leaves up; the nodes with more than `rama` below them stay on
   // top, their smaller children start runs of their own.
   plano_.tamano.assign(nodos.size(), 1);
@@ -80,7 +96,26 @@ const PlanoArbol& Arbol::plano(const Modelo& modelo) const {
     for (uint32_t h : {nodos[i].delante, nodos[i].detras})
       if (h && plano_.tamano[h] <= rama) plano_.ramas.push_back(h);
   }
-  planovalido_ = true;
+  raizplano_ = raiz_;
+  basecolgados_ = colgados_.size();
+  iniciosplano_.clear();
+  planocompleto_ = true;
+}
+
+const PlanoArbol& Arbol::plano(const Modelo& modelo) const {
+  const size_t hechos = basecolgados_ + iniciosplano_.size();
+  // Nodes laid out after the rest are walked on one core: past a point, all anew.
+  const size_t nuevos = plano_.nodos.size() - plano_.base + (colgados_.size() - hechos);
+  if (!planocompleto_ || raizplano_ != raiz_ || nuevos > plano_.base / 2 + rama) {
+    disponertodo(modelo);
+    return plano_;
+  }
+  for (size_t k = hechos; k < colgados_.size(); ++k) colgados_[k].nodo->plano = pendiente;
+  for (size_t k = hechos; k < colgados_.size(); ++k) {
+    const Colgado& c = colgados_[k];
+    iniciosplano_.push_back({plano_.nodos.size(), plano_.esquinas.size()});
+    disponer(c.nodo, c.padre->plano, c.delante, modelo);
+  }
   return plano_;
 }
 
@@ -91,18 +126,19 @@ namespace {
 // which cuenta[0] stands at 0 until the root's own turn comes last.
 void contar(const PlanoArbol& p, std::span<const uint8_t> ve, EspacioOrden& e, uint32_t i) {
   const NodoPlano& n = p.nodos[i];
-  e.cuenta[i] = (ve[i] != 0) + e.cuenta[n.delante] + e.cuenta[n.detras];
+  e.cuenta[i] = (ve[i] == verypintar) + e.cuenta[n.delante] + e.cuenta[n.detras];
 }
 
 void colocar(const PlanoArbol& p, std::span<const uint8_t> ve, EspacioOrden& e,
              std::vector<uint32_t>& orden, uint32_t i) {
   const NodoPlano& n = p.nodos[i];
   const uint32_t base = e.posicion[i];
-  if (ve[i]) {
+  if (ve[i] != detrasdecara) {
     const uint32_t detras = n.detras ? e.cuenta[n.detras] : 0;
-    orden[base + detras] = i;
+    const bool pinta = ve[i] == verypintar;
+    if (pinta) orden[base + detras] = i;
     if (n.detras) e.posicion[n.detras] = base;
-    if (n.delante) e.posicion[n.delante] = base + detras + 1;
+    if (n.delante) e.posicion[n.delante] = base + detras + pinta;
   } else {
     if (n.delante) e.posicion[n.delante] = base;
     if (n.detras) e.posicion[n.detras] = base + (n.delante ? e.cuenta[n.delante] : 0);
@@ -132,6 +168,9 @@ void ordenararbol(const PlanoArbol& plano, std::span<const uint8_t> ve, EspacioO
       hacer(r, r + plano.tamano[r]);
     });
   };
+  // The subtrees hung since the tree was laid out whole hang below it, and below one
+  // another in the order they were hung.
+  for (size_t i = n; i-- > plano.base;) contar(plano, ve, e, static_cast<uint32_t>(i));
   cadarama([&](uint32_t desde, uint32_t hasta) {
     for (uint32_t i = hasta; i-- > desde;) contar(plano, ve, e, i);
   });
@@ -142,10 +181,10 @@ void ordenararbol(const PlanoArbol& plano, std::span<const uint8_t> ve, EspacioO
   cadarama([&](uint32_t desde, uint32_t hasta) {
     for (uint32_t i = desde; i < hasta; ++i) colocar(plano, ve, e, orden, i);
   });
+  for (size_t i = plano.base; i < n; ++i) colocar(plano, ve, e, orden, static_cast<uint32_t>(i));
 }
 
 NodoArbol* Arbol::nuevonodo(uint32_t cara) {
-  planovalido_ = false;
   if (enuso_ == 0 || usados_ == tamanobloque(enuso_ - 1)) {
     if (enuso_ == bloques_.size())
       bloques_.push_back(std::make_unique<NodoArbol[]>(tamanobloque(enuso_)));
@@ -154,12 +193,12 @@ NodoArbol* Arbol::nuevonodo(uint32_t cara) {
   }
   // A node handed back by volvera may be taken again.
   NodoArbol* n = &bloques_[enuso_ - 1][usados_++];
-  *n = NodoArbol{cara, nullptr, nullptr};
+  *n = NodoArbol{.cara = cara};
   return n;
 }
 
 void Arbol::vaciar() {
-  planovalido_ = false;
+  planocompleto_ = false;
   bloques_.clear();
   enuso_ = 0;
   usados_ = 0;
@@ -167,16 +206,29 @@ void Arbol::vaciar() {
   colgados_.clear();
 }
 
-void Arbol::colgar(NodoArbol** hueco, NodoArbol* nodo) {
-  planovalido_ = false;
-  *hueco = nodo;
-  colgados_.push_back({hueco, nodo});
+void Arbol::colgar(NodoArbol* padre, bool delante, NodoArbol* nodo) {
+  const Colgado c{padre, delante, nodo};
+  assert(!c.hueco());
+  c.hueco() = nodo;
+  colgados_.push_back(c);
 }
 
 std::vector<Arbol::Colgado> Arbol::volvera(const Marca& m) {
   assert(m.colgados <= colgados_.size());
-  planovalido_ = false;
-  for (size_t i = colgados_.size(); i-- > m.colgados;) *colgados_[i].hueco = nullptr;
+  for (size_t i = colgados_.size(); i-- > m.colgados;) colgados_[i].hueco() = nullptr;
+  // The layout of what was hung since it was laid out whole goes the same way.
+  if (m.colgados < basecolgados_) planocompleto_ = false;
+  if (planocompleto_ && m.colgados - basecolgados_ < iniciosplano_.size()) {
+    for (size_t i = m.colgados; i < basecolgados_ + iniciosplano_.size(); ++i) {
+      NodoPlano& padre = plano_.nodos[colgados_[i].padre->plano];
+      (colgados_[i].delante ? padre.delante : padre.detras) = 0;
+    }
+    const Inicio desde = iniciosplano_[m.colgados - basecolgados_];
+    plano_.nodos.resize(desde.nodos);
+    plano_.inicio.resize(desde.nodos + 1);
+    plano_.esquinas.resize(desde.esquinas);
+    iniciosplano_.resize(m.colgados - basecolgados_);
+  }
   std::vector<Colgado> hechos(colgados_.begin() + std::ptrdiff_t(m.colgados), colgados_.end());
   colgados_.resize(m.colgados);
   enuso_ = m.bloques;
@@ -186,8 +238,7 @@ std::vector<Arbol::Colgado> Arbol::volvera(const Marca& m) {
 }
 
 void Arbol::avanzara(const Marca& despues, std::vector<Colgado> colgados) {
-  planovalido_ = false;
-  for (const Colgado& c : colgados) colgar(c.hueco, c.nodo);
+  for (const Colgado& c : colgados) colgar(c.padre, c.delante, c.nodo);
   enuso_ = despues.bloques;
   usados_ = despues.usados;
   raiz_ = despues.raiz;
@@ -215,19 +266,22 @@ class CarasDelModelo final : public FuenteCaras {
   uint32_t limite_;
 };
 
-// Work still to do: build a subtree into `destino`, or push faces down from `nodo`.
+// Work still to do: build a subtree into the `delante` or back slot of `padre` (into
+// `*raiz` without one), or push faces down from `nodo`.
 struct Pendiente {
   Cuerda lista;
-  NodoArbol** destino = nullptr;
+  NodoArbol** raiz = nullptr;
+  NodoArbol* padre = nullptr;
+  bool delante = false;
   NodoArbol* nodo = nullptr;
 };
 
-void encolar(std::vector<Pendiente>& pila, Cuerda lista, NodoArbol*& hijo) {
+void encolar(std::vector<Pendiente>& pila, Cuerda lista, NodoArbol* padre, bool delante) {
   if (lista.vacia()) return;
-  if (hijo)
-    pila.push_back({std::move(lista), nullptr, hijo});
+  if (NodoArbol* hijo = delante ? padre->delante : padre->detras)
+    pila.push_back({std::move(lista), nullptr, nullptr, false, hijo});
   else
-    pila.push_back({std::move(lista), &hijo, nullptr});
+    pila.push_back({std::move(lista), nullptr, padre, delante, nullptr});
 }
 
 // Works the pile depth first, front before back, as the recursive definition does:
@@ -245,16 +299,18 @@ bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32
     Cuerda resto = std::move(p.lista);
     if (!nodo) {
       nodo = arbol.nuevonodo(resto.cara(0));
-      if (colgando)
-        arbol.colgar(p.destino, nodo);
+      if (!p.padre)
+        *p.raiz = nodo;
+      else if (colgando)
+        arbol.colgar(p.padre, p.delante, nodo);
       else
-        *p.destino = nodo;
+        (p.delante ? p.padre->delante : p.padre->detras) = nodo;
       resto.quitar(1);
     }
     Cuerda delante, detras;
     if (!reparto.partir(caras, caras.plano(nodo->cara), resto, delante, detras)) return false;
-    encolar(pila, std::move(detras), nodo->detras);
-    encolar(pila, std::move(delante), nodo->delante);
+    encolar(pila, std::move(detras), nodo, false);
+    encolar(pila, std::move(delante), nodo, true);
   }
   return true;
 }
@@ -267,12 +323,16 @@ bool construir(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista, ui
                NodoArbol*& raiz) {
   raiz = nullptr;
   if (lista.empty()) return true;
-  if (const std::optional<NodoArbol*> r = construirenparalelo(arbol, modelo, lista, limite)) {
-    raiz = *r;
-    return true;
+  // A short list is built sooner than the cores are set to work, and than the model's
+  // points are looked over for the parallel build.
+  if (lista.size() >= paralelo) {
+    if (const std::optional<NodoArbol*> r = construirenparalelo(arbol, modelo, lista, limite)) {
+      raiz = *r;
+      return true;
+    }
   }
   std::vector<Pendiente> pila;
-  pila.push_back({Cuerda(CarasDelModelo(modelo, limite), lista), &raiz, nullptr});
+  pila.push_back({Cuerda(CarasDelModelo(modelo, limite), lista), &raiz});
   return trabajar(arbol, modelo, pila, limite, false);
 }
 
@@ -288,7 +348,7 @@ void insertarennodo(Arbol& arbol, Modelo& modelo, NodoArbol* nodo,
                     std::span<const uint32_t> lista) {
   if (lista.empty()) return;
   std::vector<Pendiente> pila;
-  pila.push_back({Cuerda(CarasDelModelo(modelo, sinlimite), lista), nullptr, nodo});
+  pila.push_back({Cuerda(CarasDelModelo(modelo, sinlimite), lista), nullptr, nullptr, false, nodo});
   trabajar(arbol, modelo, pila, sinlimite, true);
 }
 

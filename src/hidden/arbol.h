@@ -12,28 +12,33 @@
 
 namespace vorlan {
 
+inline constexpr uint32_t sinlugar = UINT32_MAX;
+
 struct NodoArbol {
   uint32_t cara = 0;             // face number
+  uint32_t plano = sinlugar;     // its place in the tree laid out flat, once laid out
   NodoArbol* delante = nullptr;  // faces on the side the face's normal points into
   NodoArbol* detras = nullptr;
 };
 
-// A node of a tree laid out flat, depth first with the front before the back, so that each
-// node comes before its children: its face, the offset of the face's normal, and where its
-// children are (0 for none).
+// A node of a tree laid out flat, so that each node comes before its children: its face,
+// the offset of the face's normal, and where its children are (0 for none).
 struct NodoPlano {
   uint32_t cara, normal, delante, detras;
 };
 
 // A tree laid out flat, with the vertex offsets of each node's face, those of node i from
 // esquinas[inicio[i]] to esquinas[inicio[i + 1]]: a walk reads them near each other.
-// The nodes are also parted, for walks on every core, into `cima`, the nodes with more
-// than a few thousand below them, in order, and `ramas`, the roots of the subtrees that hang
-// from them, each a run of nodes of its own.
+// The first `base` nodes are the tree as it was laid out whole, depth first with the front
+// before the back; they are parted, for walks on every core, into `cima`, the nodes with
+// more than a few thousand below them, in order, and `ramas`, the roots of the subtrees
+// that hang from them, each a run of nodes of its own. The subtrees hung since follow, each
+// laid out as the tree is, in the order they were hung.
 struct PlanoArbol {
   std::vector<NodoPlano> nodos;
   std::vector<uint32_t> inicio, esquinas;
-  std::vector<uint32_t> tamano;  // nodes in each node's subtree
+  uint32_t base = 0;
+  std::vector<uint32_t> tamano;  // nodes in each of the first base nodes' subtrees, as laid out
   std::vector<uint32_t> cima, ramas;
 
   std::span<const uint32_t> vertices(size_t i) const {
@@ -54,19 +59,23 @@ class Arbol {
   NodoArbol* raiz() const { return raiz_; }
   void fijarraiz(NodoArbol* nodo) {
     raiz_ = nodo;
-    planovalido_ = false;
+    planocompleto_ = false;
   }
-  // A node without children, owned by this tree until vaciar.
+  // A node without children, owned by this tree until vaciar. It becomes part of the tree
+  // through fijarraiz or colgar, itself or an ancestor of it.
   NodoArbol* nuevonodo(uint32_t cara);
   // Frees every node; the root becomes null.
   void vaciar();
-  // The tree laid out flat, for walks over every node; laid out again when it is asked for
-  // after the tree grew.
+  // The tree laid out flat, for walks over every node. The subtrees hung since it was last
+  // asked for are laid out after the rest; the whole is laid out again when they grow too
+  // many, or when the tree got a new root.
   const PlanoArbol& plano(const Modelo& modelo) const;
 
   // Inserting faces only hangs new subtrees in empty child slots of the nodes there were,
-  // or makes the root of an empty tree. So a growth of the tree is undone by emptying the
-  // slots it filled and handing its nodes back, and redone by filling them again.
+  // or makes the root of an empty tree, and a tree built anew over the same nodes takes new
+  // ones and leaves the old as they were. So a growth of the tree is undone by emptying the
+  // slots it filled, handing its nodes back and taking the old root, and redone by filling
+  // them again.
   struct Marca {
     size_t bloques = 0;   // blocks in use
     uint32_t usados = 0;  // nodes taken from the last of them
@@ -74,12 +83,14 @@ class Arbol {
     size_t colgados = 0;  // entries of the log of filled slots
   };
   struct Colgado {
-    NodoArbol** hueco;  // a child slot of a node
-    NodoArbol* nodo;    // the subtree hung there
+    NodoArbol* padre;  // the node whose empty child slot it filled
+    bool delante;      // which slot
+    NodoArbol* nodo;   // the subtree hung there
+    NodoArbol*& hueco() const { return delante ? padre->delante : padre->detras; }
   };
   Marca marca() const { return {enuso_, usados_, raiz_, colgados_.size()}; }
-  // Hangs a new subtree in a child slot of a node, noting it in the log.
-  void colgar(NodoArbol** hueco, NodoArbol* nodo);
+  // Hangs a new subtree in an empty child slot of a node, noting it in the log.
+  void colgar(NodoArbol* padre, bool delante, NodoArbol* nodo);
   // Back to the tree of `m`: the slots filled since are emptied and their nodes handed back
   // for reuse. Returns what was hung, for avanzara.
   std::vector<Colgado> volvera(const Marca& m);
@@ -87,8 +98,19 @@ class Arbol {
   void avanzara(const Marca& despues, std::vector<Colgado> colgados);
 
  private:
+  // Lays out the subtree below `nodo` after the nodes there are, as the child of the node
+  // `padre` (sinlugar for the root); children marked pendiente are left for later.
+  void disponer(NodoArbol* nodo, uint32_t padre, bool delante, const Modelo& modelo) const;
+  void disponertodo(const Modelo& modelo) const;
+  // Where the layout of each subtree hung since the tree was laid out whole begins.
+  struct Inicio {
+    size_t nodos, esquinas;
+  };
   mutable PlanoArbol plano_;
-  mutable bool planovalido_ = false;
+  mutable bool planocompleto_ = false;  // plano_ is the tree of raizplano_ and what was hung
+  mutable NodoArbol* raizplano_ = nullptr;
+  mutable std::vector<Inicio> iniciosplano_;  // for the log's entries from basecolgados_ on
+  mutable size_t basecolgados_ = 0;
   std::vector<std::unique_ptr<NodoArbol[]>> bloques_;
   size_t enuso_ = 0;     // blocks in use; those after them are kept for reuse
   uint32_t usados_ = 0;  // nodes taken from the last block in use
@@ -128,8 +150,13 @@ struct EspacioOrden {
   std::vector<uint32_t> cuenta, posicion;
 };
 
+// What a viewer makes of a node's face: behind it, or in front of it and painting it, or in
+// front of it with nothing to paint (its face deleted). The side orders the subtrees.
+inline constexpr uint8_t detrasdecara = 0, verypintar = 1, delantesinpintar = 2;
+
 // The nodes of a flat tree whose faces the back-to-front walk (recorrerarbol) hands over, in
-// that order, for a viewer who sees the nodes i for which ve[i] is not 0.
+// that order, for a viewer whose view of node i is ve[i], and who is handed over only the
+// faces of the nodes seen as verypintar.
 void ordenararbol(const PlanoArbol& plano, std::span<const uint8_t> ve, EspacioOrden& e,
                   std::vector<uint32_t>& orden);
 

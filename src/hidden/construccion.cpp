@@ -60,7 +60,7 @@ class Taller {
     n.cara = cara;
     return &n;
   }
-  uint32_t guardar(std::span<const Punto3> puntos) {
+  uint32_t guardar(std::span<const Punto3> puntos, uint32_t origen) {
     if (puntos.size() > quedan_) {
       const size_t tam = std::max<size_t>(bloque, puntos.size());
       bloques_.push_back(std::make_unique<Punto3[]>(tam));
@@ -68,12 +68,14 @@ class Taller {
       quedan_ = tam;
     }
     std::copy(puntos.begin(), puntos.end(), libre_);
-    const auto i = piezas_.push_back({libre_, puntos.size()});
+    const auto i = piezas_.push_back({{libre_, puntos.size()}, origen});
     libre_ += puntos.size();
     quedan_ -= puntos.size();
     return static_cast<uint32_t>(i - piezas_.begin());
   }
-  std::span<const Punto3> puntos(uint32_t local) const { return piezas_[local]; }
+  std::span<const Punto3> puntos(uint32_t local) const { return piezas_[local].puntos; }
+  // The face of the user's the piece comes from.
+  uint32_t origen(uint32_t local) const { return piezas_[local].origen; }
   uint32_t cuenta() const { return static_cast<uint32_t>(piezas_.size()); }
   size_t nodos() const { return nodos_.size(); }
   // Frees the pieces' points; their number stays.
@@ -85,8 +87,12 @@ class Taller {
 
  private:
   static constexpr size_t bloque = 1 << 16;
+  struct Hecha {
+    std::span<const Punto3> puntos;
+    uint32_t origen;
+  };
   std::deque<NodoNuevo> nodos_;
-  tbb::concurrent_vector<std::span<const Punto3>, std::allocator<std::span<const Punto3>>> piezas_;
+  tbb::concurrent_vector<Hecha, std::allocator<Hecha>> piezas_;
   std::vector<std::unique_ptr<Punto3[]>> bloques_;
   Punto3* libre_ = nullptr;
   size_t quedan_ = 0;
@@ -128,10 +134,15 @@ class Construccion {
   std::span<const Punto3> puntos(uint32_t pieza) const {
     return talleres_[hilode(pieza)].puntos(localde(pieza));
   }
+  // The face of the user's that a face being built comes from.
+  uint32_t origen(uint32_t cara) const {
+    if (!(cara & espieza)) return modelo_.origen(cara);
+    return talleres_[hilode(cara)].origen(localde(cara));
+  }
   Taller& taller() { return talleres_[tbb::this_task_arena::current_thread_index()]; }
   // Keeps the pieces of one face that `nodo`'s sorting cut; false when the build must stop.
-  bool guardar(std::vector<Pieza>& piezas, NodoNuevo& nodo, std::vector<uint32_t>& delante,
-               std::vector<uint32_t>& detras);
+  bool guardar(std::vector<Pieza>& piezas, uint32_t origen, NodoNuevo& nodo,
+               std::vector<uint32_t>& delante, std::vector<uint32_t>& detras);
   bool abandonada() const { return abandonada_.load(std::memory_order_relaxed); }
 
  private:
@@ -185,7 +196,7 @@ class CarasNuevas final : public FuenteCaras {
       detras.push_back(cara);
       return !c_.abandonada();
     }
-    return c_.guardar(piezas_, *nodo_, delante, detras);
+    return c_.guardar(piezas_, c_.origen(cara), *nodo_, delante, detras);
   }
 
  private:
@@ -195,7 +206,7 @@ class CarasNuevas final : public FuenteCaras {
   std::vector<Pieza> piezas_;
 };
 
-bool Construccion::guardar(std::vector<Pieza>& piezas, NodoNuevo& nodo,
+bool Construccion::guardar(std::vector<Pieza>& piezas, uint32_t origen, NodoNuevo& nodo,
                            std::vector<uint32_t>& delante, std::vector<uint32_t>& detras) {
   for (const Pieza& p : piezas)
     for (const Punto3& q : p.puntos)
@@ -206,7 +217,7 @@ bool Construccion::guardar(std::vector<Pieza>& piezas, NodoNuevo& nodo,
   if (abandonada()) return false;
   const uint32_t hilo = static_cast<uint32_t>(&t - talleres_.data());
   for (const Pieza& p : piezas) {
-    const uint32_t local = t.guardar(p.puntos);
+    const uint32_t local = t.guardar(p.puntos, origen);
     if (nodo.cuantas++ == 0) {
       nodo.hilo = hilo;
       nodo.primera = local;
@@ -355,10 +366,13 @@ NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) {
 
   // The pieces in that order, their points one after the other, all added at once.
   const uint32_t m = antes.back();
-  std::vector<uint32_t> cuentas(m), primeros(m + 1, 0);
+  std::vector<uint32_t> cuentas(m), origenes(m), primeros(m + 1, 0);
   cadanodo([&](size_t i, const NodoNuevo& n) {
-    for (uint32_t k = 0; k < n.cuantas; ++k)
-      cuentas[antes[i] + k] = static_cast<uint32_t>(talleres_[n.hilo].puntos(n.primera + k).size());
+    const Taller& t = talleres_[n.hilo];
+    for (uint32_t k = 0; k < n.cuantas; ++k) {
+      cuentas[antes[i] + k] = static_cast<uint32_t>(t.puntos(n.primera + k).size());
+      origenes[antes[i] + k] = t.origen(n.primera + k);
+    }
   });
   for (uint32_t k = 0; k < m; ++k) primeros[k + 1] = primeros[k] + cuentas[k];
   const auto puntos = std::make_unique_for_overwrite<Punto3[]>(primeros.back());
@@ -371,7 +385,7 @@ NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) {
   // The pieces' points are copied: their first storage goes.
   for (Taller& t : talleres_) t.soltarpuntos();
   std::vector<uint32_t> numeros;
-  modelo.agregarpiezas(std::span(puntos.get(), primeros.back()), cuentas, numeros);
+  modelo.agregarpiezas(std::span(puntos.get(), primeros.back()), cuentas, origenes, numeros);
 
   // The nodes' faces by their numbers in the model.
   std::vector<std::vector<uint32_t>> numerosde(talleres_.size());

@@ -110,11 +110,14 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const PlanoArbol& plano)
   const float dz = static_cast<float>(cara.direccion[2]);
   const std::vector<NodoPlano>& nodos = plano.nodos;
   std::vector<uint8_t> ve(nodos.size());
+  const uint8_t* vivas = modelo.vivas().datos();
   tbb::parallel_for(tbb::blocked_range<size_t>(0, nodos.size(), 4096),
                     [&](const tbb::blocked_range<size_t>& r) {
                       for (size_t i = r.begin(); i < r.end(); ++i) {
                         const Punto3 n = puntoen(modelo.normales(), nodos[i].normal);
-                        ve[i] = dx * n.x + dy * n.y + dz * n.z < 0;
+                        ve[i] = !(dx * n.x + dy * n.y + dz * n.z < 0) ? detrasdecara
+                                : vivas[nodos[i].normal / 3]          ? verypintar
+                                                                      : delantesinpintar;
                       }
                     });
   EspacioOrden espacio;
@@ -135,7 +138,9 @@ void ordenarcaras(CaraCubo& cara, const Modelo& modelo, const NodoArbol* nodo) {
     return dx * n.x + dy * n.y + dz * n.z < 0;
   };
   std::vector<PasoArbol> pila;
-  recorrerarbol(nodo, pila, ve, [&](uint32_t f) { cara.visibles.push_back(f); });
+  recorrerarbol(nodo, pila, ve, [&](uint32_t f) {
+    if (modelo.viva(f)) cara.visibles.push_back(f);
+  });
 }
 
 void transformarcubo(CuboVistas& cubo, const Vista& vista) {
@@ -174,12 +179,14 @@ void dibujarcaracubo(const CaraCubo& cara, const Modelo& modelo, const Vista& vi
 }
 
 void dibujarcaras(const CuboVistas& cubo, const Arbol& arbol, const Modelo& modelo,
-                  const Vista& vista, Lienzo& mapa, bool sombrear, Color fondo) {
+                  const Vista& vista, Lienzo& mapa, bool sombrear, Color fondo,
+                  std::span<const uint32_t> elegidas) {
   if (modelo.numcaras() == 0) return;
   thread_local Fotograma f;
   f.vaciar();
+  const Resalte resalte{elegidas, colorresalte, fondo, negro};
   if (!cubo.mostrarcubo) {
-    f.arbol(arbol.plano(modelo), vista, sombrear);
+    f.arbol(arbol.plano(modelo), modelo, vista, sombrear, resalte);
     return f.pintar(modelo, vista, mapa);
   }
 
@@ -199,7 +206,7 @@ void dibujarcaras(const CuboVistas& cubo, const Arbol& arbol, const Modelo& mode
   static constexpr std::array<std::array<size_t, 2>, 4> despues{{{0, 4}, {0, 2}, {5, 2}, {5, 4}}};
   anotarcaracubo(f, c[lejana], fondo);
   for (size_t i : antes[k]) anotarcaracubo(f, c[i], fondo);
-  f.arbol(arbol.plano(modelo), vista, sombrear);
+  f.arbol(arbol.plano(modelo), modelo, vista, sombrear, resalte);
   for (size_t i : despues[k]) anotarcaracubo(f, c[i], fondo);
   anotarcaracubo(f, c[lejana == 1 ? 3 : 1], fondo);
   f.pintar(modelo, vista, mapa);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "hidden/arbol.h"
@@ -71,8 +72,11 @@ void dibujarcaracubo(const CaraCubo& cara, const Modelo& modelo, const Vista& vi
 void dibujarproyeccion(const CaraCubo& cara, const Modelo& modelo, const Vista& vista, Lienzo& mapa,
                        uint32_t numcara);
 // The faces of the scene: nothing without faces of the user's; with the cube shown, the
-// three cube faces behind the model, the model, then the other three; else the model.
+// three cube faces behind the model, the model, then the other three; else the model. The
+// faces of the user's `elegidas` (sorted) are outlined in colorresalte, and the canvas's
+// pen is black.
 void dibujarcaras(const CuboVistas& cubo, const Arbol& arbol, const Modelo& modelo,
-                  const Vista& vista, Lienzo& mapa, bool sombrear, Color fondo);
+                  const Vista& vista, Lienzo& mapa, bool sombrear, Color fondo,
+                  std::span<const uint32_t> elegidas = {});
 
 }  // namespace vorlan

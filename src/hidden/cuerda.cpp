@@ -67,7 +67,8 @@ CajaCaras cajade(size_t n, Punto punto) {
   return c;
 }
 
-// Grows a box to take in another.
+}  // namespace
+
 void ampliar(CajaCaras& a, const CajaCaras& b) {
   Punto3 &amin = a.caja.minimo, &amax = a.caja.maximo;
   const Punto3 &bmin = b.caja.minimo, &bmax = b.caja.maximo;
@@ -77,6 +78,8 @@ void ampliar(CajaCaras& a, const CajaCaras& b) {
           bmax.z > amax.z ? bmax.z : amax.z};
   a.vacias = a.vacias || b.vacias;
 }
+
+namespace {
 
 // Rounding is monotone, so `distancia` is monotone in each coordinate: its smallest and
 // largest values over a box are those of two of its corners, worked out with the very
@@ -106,6 +109,17 @@ bool finito(const Plano& p) {
     if (!std::isfinite(v)) return false;
   return true;
 }
+
+}  // namespace
+
+std::optional<Lado> ladodecaja(const Plano& plano, const CajaCaras& caja) {
+  if (!finito(plano)) return std::nullopt;
+  if (todasdelante(plano, caja)) return Lado::delante;
+  if (todasdetras(plano, caja)) return Lado::detras;
+  return std::nullopt;
+}
+
+namespace {
 
 NudoCuerda* tomar(NudoCuerda* n) {
   if (n) n->usos.fetch_add(1, std::memory_order_relaxed);
@@ -285,6 +299,11 @@ std::vector<uint32_t> Cuerda::caras() const {
 
 uint32_t Cuerda::altura() const {
   return raiz_ ? raiz_->altura : 0;
+}
+
+const CajaCaras& Cuerda::caja() const {
+  assert(raiz_);
+  return raiz_->caja;
 }
 
 namespace {

@@ -23,6 +23,11 @@ struct CajaCaras {
 // The box of a face record, and of a face given by its points.
 CajaCaras cajadecara(const Modelo& modelo, uint32_t cara);
 CajaCaras cajadepuntos(std::span<const Punto3> puntos);
+// A box grown to take in another.
+void ampliar(CajaCaras& a, const CajaCaras& b);
+// The side to which the plane sends every face inside the box whole, as sorting each of them
+// would; nothing when the box does not settle it.
+std::optional<Lado> ladodecaja(const Plano& plano, const CajaCaras& caja);
 
 // The faces that lists hold, by number: where sorting reads them and where the pieces of the
 // faces it cuts go. Reading may go on in several threads at once.
@@ -73,6 +78,8 @@ class Cuerda {
   std::vector<uint32_t> caras() const;
   // Nodes from the root down to the deepest leaf; 0 for an empty list.
   uint32_t altura() const;
+  // A box around the faces of a list that is not empty.
+  const CajaCaras& caja() const;
   // The list without the faces at these positions (sorted).
   Cuerda sin(const FuenteCaras& fuente, std::span<const uint32_t> posiciones) const;
 

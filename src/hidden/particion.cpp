@@ -107,8 +107,9 @@ void cortarcara(Modelo& modelo, const Plano& plano, uint32_t cara, std::vector<u
   for (uint32_t o : modelo.cara(cara).vertices) puntos.push_back(modelo.punto(o));
   piezasde(plano, puntos, piezas);
   if (piezas.empty()) return detras.push_back(cara);
+  const uint32_t origen = modelo.origen(cara);
   for (const Pieza& p : piezas)
-    (p.adelante ? delante : detras).push_back(modelo.agregarcara(p.puntos, true));
+    (p.adelante ? delante : detras).push_back(modelo.agregarpieza(p.puntos, origen));
 }
 
 Plano planodecara(const Modelo& modelo, uint32_t cara) {

@@ -77,21 +77,52 @@ void Fotograma::caras(std::span<const uint32_t> caras, const ListaReales& puntos
   tramo({Tipo::caras, sombrear, false, tablade(puntos), desde, caras_.size(), {}, {}});
 }
 
-void Fotograma::arbol(const PlanoArbol& plano, const Vista& vista, bool sombrear) {
-  assert(!plano_ && "one tree per frame");
-  plano_ = &plano;
+void verarbol(const PlanoArbol& plano, const Modelo& modelo, const Vista& vista,
+              std::vector<uint8_t>& ve, std::vector<float>& nz) {
   const std::vector<NodoPlano>& nodos = plano.nodos;
-  ve_.resize(nodos.size());
-  nz_.resize(nodos.size());
+  ve.resize(nodos.size());
+  nz.resize(nodos.size());
+  const uint8_t* vivas = modelo.vivas().datos();
   tbb::parallel_for(Rango(0, nodos.size(), 4096), [&](const Rango& r) {
     for (size_t i = r.begin(); i < r.end(); ++i) {
-      nz_[i] = nzdenormal(vista, nodos[i].normal);
-      ve_[i] = nz_[i] < 0;
+      nz[i] = nzdenormal(vista, nodos[i].normal);
+      ve[i] = !(nz[i] < 0)                 ? detrasdecara
+              : vivas[nodos[i].normal / 3] ? verypintar
+                                           : delantesinpintar;
     }
   });
-  orden_.reserve(nodos.size());
+}
+
+void Fotograma::arbol(const PlanoArbol& plano, const Modelo& modelo, const Vista& vista,
+                      bool sombrear, const Resalte& resalte) {
+  assert(!plano_ && "one tree per frame");
+  plano_ = &plano;
+  verarbol(plano, modelo, vista, ve_, nz_);
+  orden_.reserve(plano.nodos.size());
   ordenararbol(plano, ve_, espacio_, orden_);
-  tramo({Tipo::nodos, sombrear, false, tablade(vista.puntosvista), 0, orden_.size(), {}, {}});
+  Tramo t{Tipo::nodos, sombrear,      false,          tablade(vista.puntosvista),
+          0,           orden_.size(), resalte.brocha, resalte.pluma};
+  if (!resalte.caras.empty()) {
+    marcar(plano, modelo, resalte.caras);
+    t.marcas = true;
+    t.resalte = resalte.resalte;
+  }
+  tramo(t);
+}
+
+void Fotograma::marcar(const PlanoArbol& plano, const Modelo& modelo,
+                       std::span<const uint32_t> caras) {
+  elegidas_.assign(modelo.caras().cuenta() / 64 + 1, 0);
+  for (uint32_t c : caras) elegidas_[c / 64] |= uint64_t{1} << (c % 64);
+  const std::vector<NodoPlano>& nodos = plano.nodos;
+  marcados_.resize(nodos.size());
+  const uint32_t* origenes = modelo.origenes().datos();
+  tbb::parallel_for(Rango(0, nodos.size(), 4096), [&](const Rango& r) {
+    for (size_t i = r.begin(); i < r.end(); ++i) {
+      const uint32_t o = origenes[nodos[i].normal / 3];
+      marcados_[i] = o != Modelo::ninguna && (elegidas_[o / 64] >> (o % 64) & 1);
+    }
+  });
 }
 
 void Fotograma::colores(Color brocha, Color pluma) {
@@ -172,6 +203,12 @@ void Fotograma::pintar(const Modelo& modelo, const Vista& vista, Lienzo& mapa) {
       p.brocha = p.pluma =
           sombra(t.tipo == Tipo::nodos ? nz_[orden_[k]] : nzvista(modelo, vista, caras_[k]));
     }
+    if (t.marcas) {
+      // Every polygon says its colours, so that an outlined one leaves none to the next.
+      p.colores = true;
+      if (!t.sombrear) p.brocha = t.brocha, p.pluma = t.pluma;
+      if (marcados_[orden_[k]]) p.pluma = t.resalte;
+    }
     p.pinta = p.cuenta == v.size();
     if (!p.pinta) return;
     const Tabla& tabla = tablas_[t.tabla];
@@ -191,7 +228,9 @@ void anotararbol(Fotograma& f, const NodoArbol* nodo, const Modelo& modelo, cons
   orden.clear();
   recorrerarbol(
       nodo, pila, [&](uint32_t cara) { return caravisible(modelo, vista, cara); },
-      [&](uint32_t cara) { orden.push_back(cara); });
+      [&](uint32_t cara) {
+        if (modelo.viva(cara)) orden.push_back(cara);
+      });
   f.caras(orden, vista.puntosvista, sombrear);
 }
 

@@ -18,6 +18,20 @@ namespace vorlan {
 // view-space normal is below 0. A face seen edge-on is not visible.
 bool caravisible(const Modelo& modelo, const Vista& vista, uint32_t cara);
 
+// Faces of the user's that a frame outlines in a colour of their own: each of their pieces
+// drawn with the pen `resalte`. Unshaded, the other faces take `brocha` and `pluma`, the
+// colours the canvas would give them.
+struct Resalte {
+  std::span<const uint32_t> caras;  // sorted
+  Color resalte, brocha, pluma;
+};
+
+// Per node of a flat tree, how a viewer who looks along view +z sees its face (ve, as
+// ordenararbol takes it) and the z of its view normal: faces deleted, and their pieces, are
+// not painted.
+void verarbol(const PlanoArbol& plano, const Modelo& modelo, const Vista& vista,
+              std::vector<uint8_t>& ve, std::vector<float>& nz);
+
 // The polygons of a frame in painting order, gathered before they are painted, then worked
 // out side by side and painted in one batch. A face is drawn at the pixels of the x and y
 // that a list of view points parallel to the model's holds at its vertex offsets; one whose
@@ -34,7 +48,8 @@ class Fotograma {
   void caras(std::span<const uint32_t> caras, const ListaReales& puntos, bool sombrear);
   // The visible faces of the whole tree from the farthest to the nearest, the tree walked on
   // every core; room is kept for all of them. Once per frame.
-  void arbol(const PlanoArbol& plano, const Vista& vista, bool sombrear);
+  void arbol(const PlanoArbol& plano, const Modelo& modelo, const Vista& vista, bool sombrear,
+             const Resalte& resalte = {});
   // Brush and pen take these colours.
   void colores(Color brocha, Color pluma);
   void pintar(const Modelo& modelo, const Vista& vista, Lienzo& mapa);
@@ -49,6 +64,8 @@ class Fotograma {
     uint8_t tabla;  // of the points it is drawn from
     size_t desde, hasta;
     Color brocha, pluma;
+    bool marcas = false;  // nodes: outlined as marcados_ says
+    Color resalte{};
   };
   // The pixels of the x and y of each point of a list of points, and for a canvas that
   // keeps them, their exact places.
@@ -58,6 +75,8 @@ class Fotograma {
     std::vector<PuntoImagen> exactos;
   };
   uint8_t tablade(const ListaReales& puntos);
+  // marcados_ for the nodes of the faces of the user's `caras` and their pieces.
+  void marcar(const PlanoArbol& plano, const Modelo& modelo, std::span<const uint32_t> caras);
   void tramo(const Tramo& t);
 
   std::vector<Tramo> tramos_;
@@ -68,6 +87,8 @@ class Fotograma {
   const PlanoArbol* plano_ = nullptr;
   std::vector<uint8_t> ve_;
   std::vector<float> nz_;
+  std::vector<uint8_t> marcados_;   // per node, outlined
+  std::vector<uint64_t> elegidas_;  // bits by face number: the faces outlined
   EspacioOrden espacio_;
   std::vector<uint32_t> orden_;
   // Where each run's polygons and points start.

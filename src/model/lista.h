@@ -92,6 +92,8 @@ class Lista {
   uint32_t bloques() const { return bloques_; }
   uint32_t capacidad() const { return bloques_ * trozo; }
   const T* datos() const { return datos_.get(); }
+  // For rewriting items before the end in place.
+  T* datos() { return datos_.get(); }
 
  private:
   // The storage that holds `reservados` items grows to when one more chunk is needed.

@@ -70,9 +70,10 @@ std::vector<uint32_t> primerasiguales(std::span<const Punto3> puntos,
 }  // namespace
 
 void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint32_t> cuentas,
-                           std::vector<uint32_t>& numeros) {
+                           std::span<const uint32_t> origenes, std::vector<uint32_t>& numeros) {
   const uint32_t n = static_cast<uint32_t>(puntos.size());
   const uint32_t m = static_cast<uint32_t>(cuentas.size());
+  assert(origenes.size() == m);
   std::vector<uint32_t> inicio(m + 1, 0);
   for (uint32_t i = 0; i < m; ++i) inicio[i + 1] = inicio[i] + cuentas[i];
   assert(inicio[m] == n);
@@ -122,6 +123,8 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
   const uint32_t primeracara = caras_.cuenta(), primeranormal = normales_.cuenta();
   uint32_t* c = caras_.ampliar(2 * m + n);
   float* q = normales_.ampliar(3 * m);
+  std::copy(origenes.begin(), origenes.end(), origenes_.ampliar(m));
+  std::fill_n(vivas_.ampliar(m), m, 1);
   numeros.resize(m);
   tbb::parallel_for(Rango(0, m), [&](const Rango& r) {
     for (uint32_t i = r.begin(); i < r.end(); ++i) {
@@ -195,13 +198,15 @@ uint32_t Modelo::agregarcarasoffsets(std::span<const uint32_t> offsets,
   const uint32_t primeracara = caras_.cuenta(), primeranormal = normales_.cuenta();
   uint32_t* c = caras_.ampliar(items);
   float* q = normales_.ampliar(3 * buenas);
+  uint32_t* origen = origenes_.ampliar(buenas);
+  std::fill_n(vivas_.ampliar(buenas), buenas, 1);
   const size_t primerindice = indicecaras_.size();
   indicecaras_.resize(primerindice + buenas);
   tbb::parallel_for(Rango(0, m, 1024), [&](const Rango& r) {
     for (uint32_t i = r.begin(); i < r.end(); ++i) {
       if (!normales[i].util) continue;
       uint32_t* d = c + registro[i];
-      indicecaras_[primerindice + normal[i]] = primeracara + registro[i];
+      indicecaras_[primerindice + normal[i]] = origen[normal[i]] = primeracara + registro[i];
       d[0] = cuentas[i];
       d[1] = primeranormal + 3 * normal[i];
       std::copy(offsets.begin() + inicio[i], offsets.begin() + inicio[i + 1], d + 2);

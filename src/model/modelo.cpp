@@ -125,6 +125,7 @@ void Modelo::agregarlinea(float x1, float y1, float z1, float x2, float y2, floa
   if (p1 && !p2) b = c;
   lineas_.agregar(a);
   lineas_.agregar(b);
+  lineasvivas_.agregar(1);
   if (!p1) guardarpunto(x1, y1, z1);
   if (!p2) guardarpunto(x2, y2, z2);
 }
@@ -139,9 +140,24 @@ void Modelo::escribirnormal(uint32_t numero, const NormalCara& normal) {
   normales_.agregar(normal.unitaria.z);
 }
 
+void Modelo::anotar(uint32_t origen) {
+  origenes_.agregar(origen);
+  vivas_.agregar(1);
+}
+
 uint32_t Modelo::agregarcara(std::span<const Punto3> puntos, bool pieza) {
   const uint32_t numero = caras_.cuenta();
   if (!pieza) indicecaras_.push_back(numero);
+  return agregarregistro(puntos, pieza ? ninguna : numero);
+}
+
+uint32_t Modelo::agregarpieza(std::span<const Punto3> puntos, uint32_t origen) {
+  return agregarregistro(puntos, origen);
+}
+
+uint32_t Modelo::agregarregistro(std::span<const Punto3> puntos, uint32_t origen) {
+  const uint32_t numero = caras_.cuenta();
+  anotar(origen);
   ++totalcaras_;
   caras_.agregar(static_cast<uint32_t>(puntos.size()));
   caras_.agregar(0);
@@ -161,6 +177,7 @@ void Modelo::agregarlineaoffsets(uint32_t a, uint32_t b) {
   assert(a + 2 < puntos_.cuenta() && b + 2 < puntos_.cuenta());
   lineas_.agregar(a);
   lineas_.agregar(b);
+  lineasvivas_.agregar(1);
 }
 
 bool Modelo::agregarcaraoffsets(std::span<const uint32_t> offsets) {
@@ -173,6 +190,7 @@ bool Modelo::agregarcaraoffsets(std::span<const uint32_t> offsets) {
   if (!normal.util) return false;
   const uint32_t numero = caras_.cuenta();
   indicecaras_.push_back(numero);
+  anotar(numero);
   ++totalcaras_;
   caras_.agregar(static_cast<uint32_t>(offsets.size()));
   caras_.agregar(0);
@@ -182,16 +200,27 @@ bool Modelo::agregarcaraoffsets(std::span<const uint32_t> offsets) {
 }
 
 Modelo::Marca Modelo::marca() const {
-  return {puntos_.cuenta(),   lineas_.cuenta(), caras_.cuenta(),
-          normales_.cuenta(), numcaras(),       totalcaras_};
+  return {puntos_.cuenta(),
+          lineas_.cuenta(),
+          caras_.cuenta(),
+          normales_.cuenta(),
+          static_cast<uint32_t>(indicecaras_.size()),
+          totalcaras_,
+          muertes_.cuenta()};
 }
 
 std::vector<uint32_t> Modelo::volvera(const Marca& m) {
+  // Deletions first: a face deleted since may have been made since too.
+  marcar(m.muertes, muertes_.cuenta(), true);
+  muertes_.fijarfin(m.muertes);
   for (uint32_t o = puntos_.cuenta(); o > m.puntos;) indice_.quitar(puntos_, o -= 3);
   puntos_.fijarfin(m.puntos);
   lineas_.fijarfin(m.lineas);
+  lineasvivas_.fijarfin(m.lineas / 2);
   caras_.fijarfin(m.caras);
   normales_.fijarfin(m.normales);
+  origenes_.fijarfin(m.totalcaras);
+  vivas_.fijarfin(m.totalcaras);
   std::vector<uint32_t> quitadas(indicecaras_.begin() + m.numcaras, indicecaras_.end());
   indicecaras_.resize(m.numcaras);
   totalcaras_ = m.totalcaras;
@@ -203,10 +232,16 @@ void Modelo::avanzara(const Marca& despues, std::span<const uint32_t> indicecara
   puntos_.fijarfin(despues.puntos);
   for (uint32_t o = desde; o < despues.puntos; o += 3) indice_.insertar(puntos_, o);
   lineas_.fijarfin(despues.lineas);
+  lineasvivas_.fijarfin(despues.lineas / 2);
   caras_.fijarfin(despues.caras);
   normales_.fijarfin(despues.normales);
+  origenes_.fijarfin(despues.totalcaras);
+  vivas_.fijarfin(despues.totalcaras);
   indicecaras_.insert(indicecaras_.end(), indicecaras.begin(), indicecaras.end());
   totalcaras_ = despues.totalcaras;
+  const uint32_t muertes = muertes_.cuenta();
+  muertes_.fijarfin(despues.muertes);
+  marcar(muertes, despues.muertes, false);
 }
 
 void Modelo::vaciar() {
@@ -216,6 +251,11 @@ void Modelo::vaciar() {
   caras_.reiniciar();
   indicecaras_.clear();
   totalcaras_ = 0;
+  origenes_.reiniciar();
+  vivas_.reiniciar();
+  lineasvivas_.reiniciar();
+  muertes_.reiniciar();
+  carasmuertas_ = lineasmuertas_ = registrosmuertos_ = 0;
   indice_.vaciar();
 }
 

@@ -92,7 +92,8 @@ void dibujarcorte(const PlanoCorte& plano, const Modelo& modelo, const ListaReal
   imagen2.colorpluma(lima);
   for (uint32_t numero : modelo.indicecaras()) {
     const RegistroCara cara = modelo.cara(numero);
-    if (cara.vertices.empty() || !dentro(cara, puntosvista.cuenta())) continue;
+    if (!modelo.viva(numero) || cara.vertices.empty() || !dentro(cara, puntosvista.cuenta()))
+      continue;
     cortarcara(plano, cara, puntosvista, escala, imagen2, t);
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/punto3.h"
+#include "model/rango.h"
 
 namespace vorlan {
 
@@ -16,12 +17,8 @@ using CarasSolido = std::vector<std::vector<Punto3>>;
 // Why a solid is not made.
 enum class Rechazo {
   sinarea,     // a face would have no usable normal: no height, no area, no radius
-  fuerarango,  // a point would lie beyond ±limitesolido
+  fuerarango,  // a point would lie beyond ±limitesolido (enrango)
 };
-
-// The coordinates a solid's points may take. Within it every face's normal can be worked
-// out in floats without overflow, and nothing infinite reaches the model.
-inline constexpr float limitesolido = 1e18f;
 
 struct Solido {
   CarasSolido caras;               // empty when refused

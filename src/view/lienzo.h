@@ -18,6 +18,8 @@ inline constexpr Color negro{0, 0, 0};
 inline constexpr Color blanco{255, 255, 255};
 inline constexpr Color azul{0, 0, 255};
 inline constexpr Color lima{0, 255, 0};
+// What is selected is drawn in it: clear of the red shades, the grey background and black.
+inline constexpr Color colorresalte{0, 200, 255};
 
 struct Pixel {
   int x = 0, y = 0;

@@ -28,7 +28,8 @@ std::optional<NormalTres> normaldetres(Punto3 a, Punto3 b, Punto3 c) {
   const double vx = double{c.x} - a.x, vy = double{c.y} - a.y, vz = double{c.z} - a.z;
   const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
   if (!(largo(nx, ny, nz) > alineados * largo(ux, uy, uz) * largo(vx, vy, vz))) return std::nullopt;
-  NormalTres n{{static_cast<float>(nx), static_cast<float>(ny), static_cast<float>(nz)}, 0};
+  NormalTres n{
+      {static_cast<float>(nx), static_cast<float>(ny), static_cast<float>(nz)}, 0, {nx, ny, nz}};
   n.largo = static_cast<float>(largo(n.cruz.x, n.cruz.y, n.cruz.z));
   // Edges of tiny points can give a cross product that vanishes once rounded to floats.
   if (!std::isfinite(n.largo) || !(n.largo > 0)) return std::nullopt;

@@ -1,6 +1,7 @@
 // The plane through three points: the cross product of two of its edges, when they span one.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "model/punto3.h"
@@ -11,6 +12,7 @@ namespace vorlan {
 struct NormalTres {
   Punto3 cruz;
   float largo = 0;
+  std::array<double, 3> doble{};  // N before rounding
   // N / |N|, rounded to floats.
   Punto3 unitaria() const;
 };

@@ -283,7 +283,7 @@ TEST_F(CliTest, GuionRechazadoDaLineaMensajeYCodigoYNoEscribeNada) {
       {"linea 0,0,0 1,1,1\ncara 1,2,3 ,,, 4,5,6\n", 1, "2: El punto no es válido\n"},
       {"cara 0,0,0 1,1,1 2,2,2\n", 1, "1: La cara necesita tres puntos no alineados\n"},
       {"\n\nvector 0,0,0\n", 1, "3: El vector de visión no puede ser nulo\n"},
-      {"linea 0,0,0 1,1,1\nborrar\n", 2, "2: orden desconocida 'borrar'\n"},
+      {"linea 0,0,0 1,1,1\nvolar\n", 2, "2: orden desconocida 'volar'\n"},
       {"abrir " + (carpeta / "no-existe.o3d").string() + "\n", 1,
        "1: No se puede abrir el archivo\n"},
   };

@@ -50,6 +50,15 @@ std::map<std::string, std::string> muestras(const std::string& archivo) {
       {"exportar-aristas", "exportar-aristas " + archivo + ".svg"},
       {"guardar-guion", "guardar-guion " + archivo + ".guion"},
       {"copiar-imagen", "copiar-imagen"},
+      {"elegir", "elegir 150 174"},
+      {"recuadro", "recuadro 0 0 300 349 mas"},
+      {"seleccionar", "seleccionar caras 1"},
+      {"borrar", "borrar"},
+      {"mover", "mover 1,2,3"},
+      {"copiar", "copiar 0,0,50"},
+      {"rotar", "rotar 0,0,0 0,0,1 90"},
+      {"reflejar", "reflejar 0,0,0 1,0,0 0,0,1"},
+      {"escalar", "escalar 0,0,0 -2"},
       {"deshacer", "deshacer"},
       {"rehacer", "rehacer"},
   };
@@ -87,6 +96,14 @@ TEST_F(ComandosTest, CadaAccionDeLaVentanaEsUnaFilaQueCorreDesdeUnGuion) {
     ASSERT_TRUE(lineas.contains(std::string(c.nombre))) << "a row without a script line";
     ASSERT_TRUE(c.ejecutar && !c.etiqueta.empty());
     if (c.nombre == "rehacer") mandar(nucleo, "deshacer");
+    // The edits act on the selection.
+    if (c.toca == tocamodelo && c.parametros.size() != 0 && c.parametros[0].tipo == Tipo::punto &&
+        c.nombre != "linea")
+      mandar(nucleo, "seleccionar todo");
+    if (c.nombre == "borrar") {  // the line only, so that the face stays for the rest
+      mandar(nucleo, "seleccionar caras");
+      mandar(nucleo, "seleccionar lineas 1");
+    }
     const Desenlace d = mandar(nucleo, lineas.at(std::string(c.nombre)));
     EXPECT_TRUE(d.hizo()) << d.texto;
   }

@@ -66,7 +66,7 @@ TEST(Guion, UnaLineaMalFormadaDaSuNumeroYElUso) {
     int linea;
     const char* mensaje;
   } casos[] = {
-      {"nuevo\nborrar 1", 2, "orden desconocida 'borrar'"},
+      {"nuevo\nvolar 1", 2, "orden desconocida 'volar'"},
       {"linea 0,0,0", 1, "linea: falta X,Y,Z; uso: linea X,Y,Z X,Y,Z"},
       {"\nlinea 0,0 1,1,1", 2, "linea: '0,0' no es un punto X,Y,Z; uso: linea X,Y,Z X,Y,Z"},
       {"vector 0,,1", 1, "vector: '0,,1' no es un punto X,Y,Z; uso: vector X,Y,Z"},

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "hidden/arbol.h"
 #include "model/modelo.h"
 #include "model/punto3.h"
 
@@ -152,6 +153,18 @@ inline void escenaalazar(Modelo& m, std::mt19937& azar, bool secortan, bool noco
     }
   }
 }
+
+// A scene of faces that cut one another (escenaalazar, convex ones for odd seeds), with its
+// tree built and the generator that drew it, to draw what the test does with it.
+struct EscenaAlAzar {
+  std::mt19937 azar;
+  Modelo m;
+  Arbol arbol;
+  explicit EscenaAlAzar(unsigned semilla) : azar(semilla) {
+    escenaalazar(m, azar, true, semilla % 2 == 0);
+    rehacerarbol(arbol, m, m.indicecaras());
+  }
+};
 
 // A torus of filas × columnas quads, two triangles each, around the y axis.
 inline void toro(Modelo& m, uint32_t filas, uint32_t columnas, float radio = 100,

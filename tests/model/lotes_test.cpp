@@ -53,16 +53,20 @@ TEST(AgregarPiezas, ComoAgregarcaraUnaTrasOtra) {
       m->agregarlinea(1, 2, 3, 4, 5, 6);
     }
     const std::vector<std::vector<Punto3>> piezas = piezasalazar(semilla, 20'000);
-    std::vector<uint32_t> esperados;
-    for (const auto& p : piezas) esperados.push_back(uno.agregarcara(p, true));
+    std::vector<uint32_t> esperados, origenes;
+    for (const auto& p : piezas) {
+      origenes.push_back(uno.indicecaras()[origenes.size() % uno.indicecaras().size()]);
+      esperados.push_back(uno.agregarpieza(p, origenes.back()));
+    }
     std::vector<Punto3> puntos;
     std::vector<uint32_t> cuentas, numeros;
     for (const auto& p : piezas) {
       puntos.insert(puntos.end(), p.begin(), p.end());
       cuentas.push_back(uint32_t(p.size()));
     }
-    todas.agregarpiezas(puntos, cuentas, numeros);
+    todas.agregarpiezas(puntos, cuentas, origenes, numeros);
     EXPECT_EQ(numeros, esperados);
+    EXPECT_EQ(items(todas.origenes()), items(uno.origenes()));
     EXPECT_EQ(bits(todas.puntos()), bits(uno.puntos()));
     EXPECT_EQ(items(todas.caras()), items(uno.caras()));
     EXPECT_EQ(bits(todas.normales()), bits(uno.normales()));
@@ -79,7 +83,7 @@ TEST(AgregarPiezas, NingunaNoCambiaNada) {
   Modelo m;
   m.agregarcara(std::vector<Punto3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, false);
   std::vector<uint32_t> numeros{7};
-  m.agregarpiezas({}, {}, numeros);
+  m.agregarpiezas({}, {}, {}, numeros);
   EXPECT_TRUE(numeros.empty());
   EXPECT_EQ(m.totalcaras(), 1u);
   EXPECT_EQ(m.puntos().cuenta(), 9u);

@@ -315,3 +315,93 @@ TEST(MarcaModelo, VolverYAvanzarDejanElIndiceComoUnRecorridoLineal) {
 
 }  // namespace
 }  // namespace vorlan
+
+namespace vorlan {
+namespace {
+
+// What deleting changes, as plain values.
+struct Vivas {
+  std::vector<uint8_t> registros, lineas;
+  std::vector<uint32_t> caras;
+  uint32_t numcaras = 0, numlineas = 0, registrosmuertos = 0;
+  friend bool operator==(const Vivas&, const Vivas&) = default;
+};
+
+Vivas vivas(const Modelo& m) {
+  Vivas v{items(m.vivas()), {}, m.carasvivas(), m.numcaras(), m.numlineas(), m.registrosmuertos()};
+  EXPECT_EQ(std::count(v.registros.begin(), v.registros.end(), 0), m.registrosmuertos());
+  for (uint32_t l = 0; l < m.lineas().cuenta() / 2; ++l) v.lineas.push_back(m.lineaviva(l));
+  return v;
+}
+
+TEST(BorrarModelo, UnaCaraSeVaConSusPiezasYLasLineasUnaAUna) {
+  Modelo m;
+  const std::vector<Punto3> a{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}},
+      b{{0, 0, 5}, {10, 0, 5}, {0, 10, 5}};
+  const uint32_t ca = m.agregarcara(a, false), cb = m.agregarcara(b, false);
+  const uint32_t pa = m.agregarpieza(a, ca), pb = m.agregarpieza(b, cb);
+  const uint32_t suelta = m.agregarcara(b, true);
+  m.agregarlinea(0, 0, 0, 1, 1, 1);
+  m.agregarlinea(0, 0, 0, 2, 2, 2);
+  m.borrar(std::vector<uint32_t>{ca}, std::vector<uint32_t>{1});
+  EXPECT_FALSE(m.viva(ca));
+  EXPECT_FALSE(m.viva(pa));
+  EXPECT_TRUE(m.viva(cb) && m.viva(pb) && m.viva(suelta));
+  EXPECT_EQ(m.origen(pb), cb);
+  EXPECT_EQ(m.origen(suelta), Modelo::ninguna);
+  EXPECT_FALSE(m.esviva(ca));
+  EXPECT_FALSE(m.esviva(pb));  // a piece is no face of the user's
+  EXPECT_EQ(m.carasvivas(), (std::vector<uint32_t>{cb}));
+  EXPECT_EQ(m.indicecaras(), (std::vector<uint32_t>{ca, cb}));
+  EXPECT_EQ(m.numcaras(), 1u);
+  EXPECT_EQ(m.numlineas(), 1u);
+  EXPECT_TRUE(m.lineaviva(0));
+  EXPECT_FALSE(m.lineaviva(1));
+}
+
+// Undo walks the log of deletions back with the lists: each mark gives back what the store
+// held there, deletions of faces made after the mark included.
+TEST(BorrarModelo, VolverYAvanzarDanLoQueHabiaEnCadaMarca) {
+  std::mt19937 azar(5);
+  Modelo m;
+  std::vector<Modelo::Marca> marcas{m.marca()};
+  std::vector<Vivas> estados{vivas(m)};
+  for (int i = 0; i < 300; ++i) {
+    if (i % 4 == 3 && marcas.size() > 2) {
+      // Back two steps and forward one, as two undos and a redo do.
+      const size_t k = marcas.size();
+      m.volvera(marcas[k - 2]);
+      const std::vector<uint32_t> quitadas = m.volvera(marcas[k - 3]);
+      ASSERT_EQ(vivas(m), estados[k - 3]) << i;
+      m.avanzara(marcas[k - 2], quitadas);
+      ASSERT_EQ(vivas(m), estados[k - 2]) << i;
+      marcas.pop_back();
+      estados.pop_back();
+      continue;
+    }
+    // A step adds a face, a piece of a face there is and a line, and deletes a few.
+    const float z = float(i);
+    const uint32_t c = m.agregarcara(std::vector<Punto3>{{0, 0, z}, {1, 0, z}, {0, 1, z}}, false);
+    const std::vector<uint32_t> hay = m.carasvivas();
+    m.agregarpieza(std::vector<Punto3>{{0, 0, z}, {1, 0, z}, {1, 1, z}}, hay[azar() % hay.size()]);
+    m.agregarlinea(0, 0, z, 1, 1, z);
+    std::vector<uint32_t> caras, lineas;
+    for (uint32_t v : m.carasvivas())
+      if (v != c && azar() % 4 == 0) caras.push_back(v);
+    for (uint32_t l = 0; l < m.lineas().cuenta() / 2; ++l)
+      if (m.lineaviva(l) && azar() % 4 == 0) lineas.push_back(l);
+    m.borrar(caras, lineas);
+    marcas.push_back(m.marca());
+    estados.push_back(vivas(m));
+  }
+  while (marcas.size() > 1) {
+    marcas.pop_back();
+    estados.pop_back();
+    m.volvera(marcas.back());
+    ASSERT_EQ(vivas(m), estados.back());
+  }
+  EXPECT_EQ(m.totalcaras(), 0u);
+}
+
+}  // namespace
+}  // namespace vorlan

@@ -10,10 +10,8 @@
 namespace vorlan::prueba {
 
 // The items of a list up to its end.
-inline std::vector<float> items(const ListaReales& l) {
-  return {l.datos(), l.datos() + l.cuenta()};
-}
-inline std::vector<uint32_t> items(const ListaIndices& l) {
+template <typename T>
+std::vector<T> items(const Lista<T>& l) {
   return {l.datos(), l.datos() + l.cuenta()};
 }
 

@@ -1,0 +1,42 @@
+// Selecting faces and lines: picks and drags on the main view, all, nothing, by number, and
+// the status bar's word on it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "escena/escena.h"
+#include "model/negativa.h"
+#include "view/lienzo.h"
+
+namespace vorlan {
+
+// A click of the selecting tool at pixel (x, y) of the main view: the face the picture shows
+// there, else the line passing within 5 pixels. Without `mas` it becomes the selection (and
+// a click on nothing selects nothing); with it, it is added or, if selected, taken out.
+void elegirenpixel(Escena& e, int x, int y, bool mas);
+// A drag of the selecting tool from pixel a to pixel b: the faces and lines wholly inside the
+// rectangle become the selection, or with `mas` each is added or taken out.
+void elegirenrectangulo(Escena& e, Pixel a, Pixel b, bool mas);
+void seleccionartodo(Escena& e);
+void seleccionarnada(Escena& e);
+
+// `seleccionar caras N …` and `seleccionar lineas N …`: the faces (or lines) of these
+// numbers, counted from 1 in the order a save writes them, become the selected faces (or
+// lines); the other part of the selection stays. A number naming none is refused, and
+// nothing changes.
+std::optional<Negativa> seleccionarcaras(Escena& e, std::span<const uint32_t> numeros);
+std::optional<Negativa> seleccionarlineas(Escena& e, std::span<const uint32_t> numeros);
+// The numbers those commands take for the selected faces (or lines): how a pick is recorded.
+std::vector<uint32_t> numerosdecaras(const Escena& e);
+std::vector<uint32_t> numerosdelineas(const Escena& e);
+
+// The status bar's second panel: "N caras, M líneas", empty when nothing is selected.
+std::string textoseleccion(const Seleccion& s);
+// After an undo or a redo: what is no longer there leaves the selection.
+void depurarseleccion(Escena& e);
+
+}  // namespace vorlan
