@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,10 +35,12 @@
 #include "app/Uplano.h"
 #include "app/Uplanocorte.h"
 #include "app/Uvistas.h"
+#include "app/dialogosedicion.h"
 #include "app/iconos.h"
 #include "app/letra.h"
 #include "escena/lector.h"
 #include "escena/recuperacion.h"
+#include "escena/seleccionar.h"
 #include "qt/lienzoqimage.h"
 
 namespace vorlan {
@@ -109,6 +112,12 @@ void TForm1::crearsecundarias() {
   Formcilindro = new TFormcilindro(this, nucleo_, reflejo, ejecutor);
   Formcono = new TFormcono(this, nucleo_, reflejo, ejecutor);
   FormAcerca = new TFormAcerca(this);
+  // The dialogs of the edits, after the first six.
+  Formmover = crearmover(this, nucleo_, reflejo, ejecutor);
+  Formcopiar = crearcopiar(this, nucleo_, reflejo, ejecutor);
+  Formrotar = crearrotar(this, nucleo_, reflejo, ejecutor);
+  Formreflejar = crearreflejar(this, nucleo_, reflejo, ejecutor);
+  Formescalar = crearescalar(this, nucleo_, reflejo, ejecutor);
 }
 
 void TForm1::colocar(QWidget* control, QRect rect, Ancla ancla) {
@@ -136,7 +145,9 @@ void TForm1::crearbarra(QWidget* area) {
   accion(TBrotarz, "TBrotarz", 1, "Rotación plana", true);
   accion(TBdibujar, "TBdibujar", 2, "Dibujar línea", true);
   accion(TBextruir, "TBextruir", 4, "Extruir", true);
-  for (QAction* a : {TBrotarxy, TBrotarz, TBdibujar, TBextruir}) grupoherramientas->addAction(a);
+  accion(TBseleccionar, "TBseleccionar", 8, "Seleccionar", true);
+  accion(TBmedir, "TBmedir", 9, "Medir", true);
+  for (QAction* a : herramientas()) grupoherramientas->addAction(a);
   TBrotarxy->setChecked(true);
   ToolBar1->addSeparator();
   accion(TBcopiar, "TBcopiar", 3, "Copiar imagen", false);
@@ -268,6 +279,19 @@ void TForm1::crearmenus() {
   Deshacer1->setShortcut(QKeySequence::Undo);
   Rehacer1->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edicion->addSeparator();
+  // A text box with the focus keeps Ctrl+A and Supr for its own text.
+  item(edicion, Seleccionartodo1, "Seleccionartodo1", "Seleccionar &todo");
+  Seleccionartodo1->setShortcut(QKeySequence::SelectAll);
+  item(edicion, Seleccionarnada1, "Seleccionarnada1", "Seleccionar &nada");
+  edicion->addSeparator();
+  item(edicion, Borrar1, "Borrar1", "&Borrar");
+  Borrar1->setShortcut(QKeySequence::Delete);
+  item(edicion, Mover1, "Mover1", "&Mover…");
+  item(edicion, Copiar1, "Copiar1", "&Copiar…");
+  item(edicion, Rotar1, "Rotar1", "R&otar…");
+  item(edicion, Reflejar1, "Reflejar1", "Re&flejar…");
+  item(edicion, Escalar1, "Escalar1", "&Escalar…");
   QMenu* opciones = menuBar()->addMenu("&Opciones");
   opciones->setObjectName("Opciones1");
   item(opciones, Vistas1, "Vistas1", "&Vistas");
@@ -316,11 +340,11 @@ void TForm1::conectar() {
   auto al = [this](auto* emisor, auto senal, auto manejador) {
     connect(emisor, senal, this, [this, manejador] { ejecutar(manejador); });
   };
-  auto mandar = [this](auto* emisor, auto senal, const char* mandato) {
-    connect(emisor, senal, this, [this, mandato] { despachar(orden(mandato)); });
+  auto mandar = [this](auto* emisor, auto senal, Orden o) {
+    connect(emisor, senal, this, [this, o] { despachar(o); });
   };
   al(Botonlinea, &QPushButton::clicked, [this] { BotonlineaClick(); });
-  mandar(TBcopiar, &QAction::triggered, "copiar-imagen");
+  mandar(TBcopiar, &QAction::triggered, orden("copiar-imagen"));
   al(Salir1, &QAction::triggered, [this] { Salir1Click(); });
   al(Botoncara, &QPushButton::clicked, [this] { BotoncaraClick(); });
   al(Editcara, &QLineEdit::returnPressed, [this] { EditcaraKeyPress(); });
@@ -330,17 +354,28 @@ void TForm1::conectar() {
   al(GuardarComo1, &QAction::triggered, [this] { nucleo_.Guardar1Click(true); });
   al(Exportarimagen1, &QAction::triggered, [this] { nucleo_.ExportarimagenClick(); });
   al(Guardarguion1, &QAction::triggered, [this] { nucleo_.Guardarguion1Click(); });
-  mandar(Deshacer1, &QAction::triggered, "deshacer");
-  mandar(Rehacer1, &QAction::triggered, "rehacer");
+  mandar(Deshacer1, &QAction::triggered, orden("deshacer"));
+  mandar(Rehacer1, &QAction::triggered, orden("rehacer"));
 
   auto herramienta = [this](QAction* a, Modo modo) {
     connect(a, &QAction::triggered, this,
             [this, modo] { ejecutar([&] { nucleo_.elegirmodo(modo); }); });
   };
-  herramienta(TBrotarxy, Modo::rotarlibre);
-  herramienta(TBrotarz, Modo::rotarplana);
-  herramienta(TBdibujar, Modo::dibujar);
-  herramienta(TBextruir, Modo::extruir);
+  for (size_t i = 0; i < herramientas().size(); ++i)
+    herramienta(herramientas()[i], vorlan::herramientas[i]);
+  mandar(Seleccionartodo1, &QAction::triggered,
+         orden("seleccionar", {std::string("todo"), std::vector<uint32_t>{}}));
+  mandar(Seleccionarnada1, &QAction::triggered,
+         orden("seleccionar", {std::string("nada"), std::vector<uint32_t>{}}));
+  mandar(Borrar1, &QAction::triggered, orden("borrar"));
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  mandar(esc, &QShortcut::activated,
+         orden("seleccionar", {std::string("nada"), std::vector<uint32_t>{}}));
+  connect(Mover1, &QAction::triggered, this, [this] { Formmover->show(); });
+  connect(Copiar1, &QAction::triggered, this, [this] { Formcopiar->show(); });
+  connect(Rotar1, &QAction::triggered, this, [this] { Formrotar->show(); });
+  connect(Reflejar1, &QAction::triggered, this, [this] { Formreflejar->show(); });
+  connect(Escalar1, &QAction::triggered, this, [this] { Formescalar->show(); });
   connect(TBsombra, &QAction::triggered, this,
           [this](bool pulsado) { despachar(orden("sombrear", {pulsado})); });
   connect(Botonvision, &QPushButton::clicked, this, [this] {
@@ -361,7 +396,7 @@ void TForm1::conectar() {
   connect(TBcono, &QAction::triggered, this, [this] { Formcono->show(); });
 
   // The section view.
-  mandar(Botoncortar, &QPushButton::clicked, "cortar");
+  mandar(Botoncortar, &QPushButton::clicked, orden("cortar"));
   connect(ChBligar, &QCheckBox::toggled, this,
           [this](bool marcado) { despachar(orden("ligar", {marcado})); });
 }
@@ -392,12 +427,13 @@ void TForm1::conectarraton() {
       nucleo_.Image1MouseMove(p.x(), p.y());
     });
   };
-  Image1->alsoltar = [this, boton](Qt::MouseButton b, QPoint p) {
+  Image1->alsoltar = [this, boton](Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers teclas) {
     if (b == Qt::MiddleButton) arrastre_.reset();
+    const bool mas = teclas & Qt::ShiftModifier;
     if (auto cual = boton(b))
       ejecutar([&] {
         nucleo_.Image1MouseUp(*cual, p.x(), p.y(),
-                              leerreal(Edit8->text().toStdString(), nucleo_.escena.separador));
+                              leerreal(Edit8->text().toStdString(), nucleo_.escena.separador), mas);
       });
   };
   // The pixel under the cursor goes out counted from the middle of the view.
@@ -436,9 +472,9 @@ void TForm1::reflejar() {
   ToolBar1->setEnabled(e.controles.barra);
   // The pressed tool follows the mode, which a replayed journal may have set; while a tool
   // dialog picks, the mode it will give back stays pressed.
-  QAction* herramientas[] = {TBrotarxy, TBrotarz, TBdibujar, TBextruir};
-  if (const auto m = static_cast<size_t>(e.modo); m < std::size(herramientas))
-    herramientas[m]->setChecked(true);
+  if (const std::optional<int> n = numeroherramienta(e.modo))
+    herramientas()[size_t(*n)]->setChecked(true);
+  paneles[1]->setText(qtexto(textoseleccion(e.seleccion)));
   Botonlinea->setEnabled(e.controles.linea);
   Botoncara->setEnabled(e.controles.cara);
   // A face closed hands the focus back to "Cara", before the box it leaves is disabled and
@@ -566,10 +602,17 @@ void TForm1::ponerpunto(Modo modo, Punto3 p) {
       return Formcilindro->ponerpunto(p);
     case Modo::cono:
       return Formcono->ponerpunto(p);
+    case Modo::edicion:
+      for (DialogoEdicion* d : {Formmover, Formcopiar, Formrotar, Formreflejar, Formescalar})
+        if (d->isVisible()) return d->ponerpunto(p);
+      return;
     default:
       return;
   }
 }
+
+// The solids' operation takes it once its dialog is there.
+void TForm1::ponercara(uint32_t) {}
 
 Tamano TForm1::tamanoimagen1() const {
   return {Image1->width(), Image1->height()};

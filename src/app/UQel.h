@@ -28,6 +28,7 @@ class QToolBar;
 
 namespace vorlan {
 
+class DialogoEdicion;
 class TFormAcerca;
 class TFormcilindro;
 class TFormcono;
@@ -80,6 +81,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void textoestado(std::string_view texto) override;
   void mostrarcaja(const std::array<std::string, 6>& textos) override;
   void ponerpunto(Modo modo, Punto3 p) override;
+  void ponercara(uint32_t numero) override;
   // Imagenes
   Tamano tamanoimagen1() const override;
   Lienzo& mapa() override { return mapa_; }
@@ -125,7 +127,12 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   // Controls, by their names in the window's layout.
   QToolBar* ToolBar1 = nullptr;
   QAction *TBrotarxy = nullptr, *TBrotarz = nullptr, *TBdibujar = nullptr, *TBextruir = nullptr,
-          *TBcopiar = nullptr, *TBsombra = nullptr, *TBcilindro = nullptr, *TBcono = nullptr;
+          *TBseleccionar = nullptr, *TBmedir = nullptr, *TBcopiar = nullptr, *TBsombra = nullptr,
+          *TBcilindro = nullptr, *TBcono = nullptr;
+  // The tool bar's grouped tools, in the order of the modes `modo N` numbers.
+  std::array<QAction*, 6> herramientas() const {
+    return {TBrotarxy, TBrotarz, TBdibujar, TBextruir, TBseleccionar, TBmedir};
+  }
   QActionGroup* grupoherramientas = nullptr;
   QFrame *Bevel1 = nullptr, *Bevel2 = nullptr;
   Imagen *Image1 = nullptr, *Image2 = nullptr;
@@ -144,6 +151,9 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
           *Exportarimagen1 = nullptr, *Guardarguion1 = nullptr, *Salir1 = nullptr,
           *Deshacer1 = nullptr, *Rehacer1 = nullptr, *Vistas1 = nullptr, *Planodibujo1 = nullptr,
           *PlanodeCorte1 = nullptr, *acerca1 = nullptr;
+  QAction *Seleccionartodo1 = nullptr, *Seleccionarnada1 = nullptr, *Borrar1 = nullptr,
+          *Mover1 = nullptr, *Copiar1 = nullptr, *Rotar1 = nullptr, *Reflejar1 = nullptr,
+          *Escalar1 = nullptr;
   QAction *Acercar1 = nullptr, *Alejar1 = nullptr, *Tamanoreal1 = nullptr, *Encuadrar1 = nullptr;
 
   TFormvistas* Formvistas = nullptr;
@@ -152,6 +162,8 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   TFormcilindro* Formcilindro = nullptr;
   TFormcono* Formcono = nullptr;
   TFormAcerca* FormAcerca = nullptr;
+  DialogoEdicion *Formmover = nullptr, *Formcopiar = nullptr, *Formrotar = nullptr,
+                 *Formreflejar = nullptr, *Formescalar = nullptr;
 
  private:
   // Where each control was placed in the window's design, for anchoring on resize.

@@ -17,7 +17,7 @@ TFormplano::TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> ref
            "¿Punto origen?",
            preguntasplano}) {}
 
-bool TFormplano::aceptar(const std::array<std::string, 9>& textos) {
+bool TFormplano::aceptar(const std::vector<std::string>& textos) {
   return nucleo_.atender(ordentrespuntos("plano", textos, nucleo_.escena.separador)).hizo();
 }
 

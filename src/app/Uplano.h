@@ -12,7 +12,7 @@ class TFormplano : public VentanaPuntos {
   TFormplano(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar, Ejecutor ejecutar);
 
  protected:
-  bool aceptar(const std::array<std::string, 9>& textos) override;
+  bool aceptar(const std::vector<std::string>& textos) override;
 };
 
 }  // namespace vorlan

@@ -17,7 +17,7 @@ TFormplanocorte::TFormplanocorte(QWidget* padre, Nucleo& nucleo, std::function<v
                      "¿Punto 1?",
                      preguntascorte}) {}
 
-bool TFormplanocorte::aceptar(const std::array<std::string, 9>& textos) {
+bool TFormplanocorte::aceptar(const std::vector<std::string>& textos) {
   return nucleo_.atender(ordentrespuntos("corte", textos, nucleo_.escena.separador)).hizo();
 }
 

@@ -13,7 +13,7 @@ class TFormplanocorte : public VentanaPuntos {
                   Ejecutor ejecutar);
 
  protected:
-  bool aceptar(const std::array<std::string, 9>& textos) override;
+  bool aceptar(const std::vector<std::string>& textos) override;
 };
 
 }  // namespace vorlan

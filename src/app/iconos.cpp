@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <iterator>
 
 namespace vorlan {
 
@@ -95,6 +96,27 @@ void cono(QPainter& p) {
   p.drawPolygon(QPolygonF{{8, 1}, {3, 12.5}, {13, 12.5}});
 }
 
+// An arrow cursor over a dashed frame.
+void seleccionar(QPainter& p) {
+  p.setPen(QPen(tinta, 1, Qt::DashLine));
+  p.drawRect(QRectF(1.5, 1.5, 10, 10));
+  p.setPen(tinta);
+  p.setBrush(Qt::white);
+  p.drawPolygon(
+      QPolygonF{{6, 5}, {6, 15}, {8.5, 12.5}, {10.5, 15.5}, {12, 14.5}, {10, 11.5}, {13, 11}});
+}
+
+// A ruler seen slanting, with its marks.
+void medir(QPainter& p) {
+  p.setPen(tinta);
+  p.setBrush(QColor(240, 220, 120));
+  p.drawPolygon(QPolygonF{{1, 11}, {11, 1}, {15, 5}, {5, 15}});
+  for (int i = 1; i <= 4; ++i) {
+    const double x = 1 + 2.2 * i, y = 11 - 2.2 * i;
+    p.drawLine(QPointF(x, y), QPointF(x + (i % 2 ? 1.5 : 2.5), y + (i % 2 ? 1.5 : 2.5)));
+  }
+}
+
 }  // namespace
 
 QPixmap icono(int numero) {
@@ -102,9 +124,9 @@ QPixmap icono(int numero) {
   px.fill(Qt::transparent);
   QPainter p(&px);
   p.setRenderHint(QPainter::Antialiasing);
-  void (*const dibujos[])(QPainter&) = {rotarlibre, rotarplano, dibujarlinea, copiar,
-                                        extruir,    sombrear,   cilindro,     cono};
-  if (numero >= 0 && numero < 8) dibujos[numero](p);
+  void (*const dibujos[])(QPainter&) = {rotarlibre, rotarplano, dibujarlinea, copiar,      extruir,
+                                        sombrear,   cilindro,   cono,         seleccionar, medir};
+  if (numero >= 0 && numero < int(std::size(dibujos))) dibujos[numero](p);
   return px;
 }
 

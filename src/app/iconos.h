@@ -6,7 +6,7 @@
 namespace vorlan {
 
 // 0 free rotation, 1 plane rotation, 2 draw line, 3 copy image, 4 extrude, 5 shading,
-// 6 cylinder, 7 cone.
+// 6 cylinder, 7 cone, 8 select, 9 measure.
 QPixmap icono(int numero);
 
 // The about box's picture: a shaded cube.

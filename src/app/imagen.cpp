@@ -29,7 +29,7 @@ void Imagen::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Imagen::mouseReleaseEvent(QMouseEvent* e) {
-  if (alsoltar) alsoltar(e->button(), e->position().toPoint());
+  if (alsoltar) alsoltar(e->button(), e->position().toPoint(), e->modifiers());
 }
 
 void Imagen::wheelEvent(QWheelEvent* e) {

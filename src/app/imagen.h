@@ -16,7 +16,9 @@ class Imagen : public QWidget {
   // The picture shown; drawing on it through the canvas shows at the next repaint.
   Raster& lienzo() { return lienzo_; }
 
-  std::function<void(Qt::MouseButton, QPoint)> alpulsar, alsoltar;
+  std::function<void(Qt::MouseButton, QPoint)> alpulsar;
+  // The release, with the keys held (Shift adds to a selection).
+  std::function<void(Qt::MouseButton, QPoint, Qt::KeyboardModifiers)> alsoltar;
   std::function<void(QPoint)> almover;
   // The wheel: eighths of a degree turned (120 a notch, positive away from the user).
   std::function<void(int, QPoint)> alrodar;

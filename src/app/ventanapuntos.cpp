@@ -1,4 +1,4 @@
-// The controls of the three-point dialogs, and their handlers handing over to the scene.
+// The controls of the point dialogs, and their handlers handing over to the scene.
 #include "app/ventanapuntos.h"
 
 #include <QCheckBox>
@@ -29,11 +29,14 @@ VentanaPuntos::VentanaPuntos(QWidget* padre, Nucleo& nucleo, std::function<void(
                              Ejecutor ejecutar, const DisenoPuntos& diseno)
     : VentanaHerramienta(padre, nucleo, diseno.modo, std::move(reflejar)),
       ejecutar_(std::move(ejecutar)),
-      ciclo_(*this, diseno.preguntas) {
+      numfilas_(diseno.numfilas),
+      ciclo_(*this, diseno.preguntas, diseno.numfilas) {
   prepararventana(*this, diseno.nombre, diseno.titulo, 425, 140, true);
   crearcontroles(diseno);
-  for (int fila = 0; fila < 3; ++fila)
-    connect(casillas[fila], &QCheckBox::clicked, this, [this, fila] { ciclo_.ChBpantClick(fila); });
+  for (int fila = 0; fila < numfilas_; ++fila)
+    if (casillas[fila])
+      connect(casillas[fila], &QCheckBox::clicked, this,
+              [this, fila] { ciclo_.ChBpantClick(fila); });
   connect(Baceptar, &QPushButton::clicked, this, &VentanaPuntos::BaceptarClick);
   connect(Bcancelar, &QPushButton::clicked, this, &VentanaPuntos::BcancelarClick);
 }
@@ -42,14 +45,14 @@ void VentanaPuntos::crearcontroles(const DisenoPuntos& d) {
   Label4 = crear<QLabel>(this, "Label4", "X", {168, 0});
   Label5 = crear<QLabel>(this, "Label5", "Y", {232, 0});
   Label6 = crear<QLabel>(this, "Label6", "Z", {296, 0});
-  Label1 = crear<QLabel>(this, "Label1", d.filas[0], d.sitiosfilas[0]);
-  Label2 = crear<QLabel>(this, "Label2", d.filas[1], d.sitiosfilas[1]);
-  Label3 = crear<QLabel>(this, "Label3", d.filas[2], d.sitiosfilas[2]);
+  QLabel** titulos[] = {&Label1, &Label2, &Label3};
   const char* nombres[3][3] = {{"Textxorigen", "Textyorigen", "Textzorigen"},
                                {"Textxejex", "Textyejex", "Textzejex"},
                                {"Textxejey", "Textyejey", "Textzejey"}};
   const char* nombrescasillas[3] = {"ChBpantor", "ChBpantx", "ChBpanty"};
-  for (int fila = 0; fila < 3; ++fila) {
+  const char* nombrestitulos[3] = {"Label1", "Label2", "Label3"};
+  for (int fila = 0; fila < d.numfilas; ++fila) {
+    *titulos[fila] = crear<QLabel>(this, nombrestitulos[fila], d.filas[fila], d.sitiosfilas[fila]);
     const int y = 16 + 24 * fila;
     for (int columna = 0; columna < 3; ++columna) {
       auto* e = new QLineEdit(this);
@@ -57,18 +60,27 @@ void VentanaPuntos::crearcontroles(const DisenoPuntos& d) {
       e->setGeometry(144 + 64 * columna, y, 57, 17);
       campos[fila][columna] = e;
     }
+    if (!d.pantalla[fila]) continue;
     auto* c = new QCheckBox("En la pantalla", this);
     c->setObjectName(nombrescasillas[fila]);
     c->setGeometry(336, y, 89, 17);
     c->setChecked(true);
     casillas[fila] = c;
   }
+  for (size_t i = 0; i < d.numeros.size(); ++i) {
+    const int y = 16 + 24 * (d.numfilas + int(i));
+    crear<QLabel>(this, "", d.numeros[i].titulo, {8, y});
+    auto* e = new QLineEdit(d.numeros[i].texto, this);
+    e->setObjectName(d.numeros[i].nombre);
+    e->setGeometry(144, y, 57, 17);
+    numeros.push_back(e);
+  }
   Labelpregunta = crear<QLabel>(this, "Labelpregunta", d.preguntainicial, {144, 90});
   Labelpregunta->setAutoFillBackground(true);
   QPalette aguamarina = Labelpregunta->palette();
   aguamarina.setColor(QPalette::Window, QColor(0, 255, 255));
   Labelpregunta->setPalette(aguamarina);
-  Label7 = crear<QLabel>(this, "Label7", "Plano inicial: plano X-Y", {304, 112});
+  if (d.nota) Label7 = crear<QLabel>(this, "Label7", d.nota, {304, 112});
   Baceptar = crear<QPushButton>(this, "Baceptar", "Aceptar", {152, 120});
   Baceptar->resize(49, 17);
   Bcancelar = crear<QPushButton>(this, "Bcancelar", "Cancelar", {216, 120});
@@ -90,8 +102,10 @@ void VentanaPuntos::FormClose() {
 }
 
 void VentanaPuntos::BaceptarClick() {
-  std::array<std::string, 9> textos;
-  for (size_t i = 0; i < textos.size(); ++i) textos[i] = campos[i / 3][i % 3]->text().toStdString();
+  std::vector<std::string> textos;
+  for (int fila = 0; fila < numfilas_; ++fila)
+    for (QLineEdit* e : campos[fila]) textos.push_back(e->text().toStdString());
+  for (QLineEdit* e : numeros) textos.push_back(e->text().toStdString());
   ejecutar_([&] {
     if (aceptar(textos)) accept();
   });
@@ -102,7 +116,11 @@ void VentanaPuntos::BcancelarClick() {
 }
 
 bool VentanaPuntos::enpantalla(int fila) const {
-  return casillas[fila]->isChecked();
+  return casillas[fila] && casillas[fila]->isChecked();
+}
+
+void VentanaPuntos::escribir(int fila, Punto3 p) {
+  escribirfila(fila, nucleo_.textospunto(p));
 }
 
 void VentanaPuntos::habilitarfila(int fila, bool habilitada) {

@@ -1,10 +1,11 @@
-// The dialogs that take three points, typed or picked on the main view: their controls.
+// The dialogs that take points, typed or picked on the main view: their controls.
 #pragma once
 
 #include <QPoint>
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/herramienta.h"
 #include "escena/dialogopuntos.h"
@@ -16,7 +17,14 @@ class QPushButton;
 
 namespace vorlan {
 
-// What the drawing-plane and cutting-plane dialogs do not share.
+// A number asked for below the points: its title (a label on the row's left) and its box.
+struct CampoNumero {
+  const char* titulo;
+  const char* nombre;  // the box's object name
+  const char* texto;   // its first text
+};
+
+// What the point dialogs do not share.
 struct DisenoPuntos {
   const char* nombre;
   const char* titulo;
@@ -25,16 +33,18 @@ struct DisenoPuntos {
   std::array<QPoint, 3> sitiosfilas;
   const char* preguntainicial;  // the question label until the first question
   Preguntas preguntas;
+  int numfilas = 3;                                // rows of points, the first ones
+  std::array<bool, 3> pantalla{true, true, true};  // a row may be picked ("En la pantalla")
+  std::vector<CampoNumero> numeros{};              // in the rows after the points
+  const char* nota = "Plano inicial: plano X-Y";   // a line beside the buttons, or none
 };
 
-// Three rows of x, y, z edit boxes, each with its box "En la pantalla", the question of
-// the next pick, Aceptar and Cancelar. The question cycle and the accept are the scene's;
-// this window only shows them.
+// Rows of x, y, z edit boxes, each with its box "En la pantalla" where it may be picked,
+// boxes of the numbers asked for, the question of the next pick, Aceptar and Cancelar. The
+// question cycle and the accept are the scene's; this window only shows them.
 class VentanaPuntos : public VentanaHerramienta, private CamposPuntos {
   Q_OBJECT
  public:
-  // Runs a command of the main window: errors go to its standard error display.
-
   VentanaPuntos(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar, Ejecutor ejecutar,
                 const DisenoPuntos& diseno);
 
@@ -47,15 +57,18 @@ class VentanaPuntos : public VentanaHerramienta, private CamposPuntos {
          *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Labelpregunta = nullptr;
   // [row][x, y, z]: Textxorigen … Textzorigen, Textxejex … Textzejex, Textxejey … Textzejey.
   std::array<std::array<QLineEdit*, 3>, 3> campos{};
-  std::array<QCheckBox*, 3> casillas{};  // ChBpantor, ChBpantx, ChBpanty
+  std::array<QCheckBox*, 3> casillas{};  // ChBpantor, ChBpantx, ChBpanty, where a row has one
+  std::vector<QLineEdit*> numeros;       // the boxes of the numbers, in order
   QPushButton *Baceptar = nullptr, *Bcancelar = nullptr;
 
  protected:
   void FormShow() override;
   void FormClose() override;
-  // The scene's accept of the nine texts, x, y, z row by row: true when the dialog is to
-  // close.
-  virtual bool aceptar(const std::array<std::string, 9>& textos) = 0;
+  // The scene's accept of the texts, x, y, z row by row and then the numbers: true when
+  // the dialog is to close.
+  virtual bool aceptar(const std::vector<std::string>& textos) = 0;
+  // Writes a row's three texts, as a pick would.
+  void escribir(int fila, Punto3 p);
 
  private:
   void crearcontroles(const DisenoPuntos& diseno);
@@ -68,6 +81,7 @@ class VentanaPuntos : public VentanaHerramienta, private CamposPuntos {
   void mostrarpregunta(std::string_view texto) override;
 
   Ejecutor ejecutar_;
+  int numfilas_;
   CicloPuntos ciclo_;
 };
 

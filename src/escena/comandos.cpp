@@ -71,7 +71,7 @@ const std::array tabla{
             pgirar, tocavista, ejecutargirar},
     Comando{"modo",
             "la herramienta N de la barra: 0 rotar libremente, 1 rotación plana, 2 dibujar "
-            "línea, 3 extruir",
+            "línea, 3 extruir, 4 seleccionar, 5 medir",
             pmodo, tocanada, ejecutarmodo},
     Comando{"sombrear", "«Sombrear» pulsado o no", psiono, tocavista, ejecutarsombrear},
     Comando{"cubo", "«Vistas»: el cubo de vistas mostrado o no", psiono, tocavista, ejecutarcubo},

@@ -1,6 +1,9 @@
 // The mouse on the main view, and the tool dialogs that take its picks: what they make
 // goes out as orders.
+#include <cstdlib>
+
 #include "escena/nucleo.h"
+#include "escena/seleccionar.h"
 
 namespace vorlan {
 
@@ -22,7 +25,7 @@ void Nucleo::textoestado(std::string_view texto) {
 }
 
 void Nucleo::elegirmodo(Modo modo) {
-  atender(orden("modo", {static_cast<int>(modo)}));
+  if (const std::optional<int> n = numeroherramienta(modo)) atender(orden("modo", {*n}));
 }
 
 void Nucleo::Image1MouseDown(Boton boton, int x, int y) {
@@ -35,7 +38,7 @@ void Nucleo::Image1MouseMove(int x, int y) {
     atender(orden("girar", {p->dx, p->dy, p->x, p->y}));
 }
 
-void Nucleo::Image1MouseUp(Boton boton, int x, int y, const Resultado<float>& altura) {
+void Nucleo::Image1MouseUp(Boton boton, int x, int y, const Resultado<float>& altura, bool mas) {
   const Gesto g = vorlan::Image1MouseUp(contextoraton(), boton, x, y);
   if (const auto* l = std::get_if<LineaTrazada>(&g)) {
     // The drawn line's commit copies the view's translation in, as a rotation step does.
@@ -49,9 +52,31 @@ void Nucleo::Image1MouseUp(Boton boton, int x, int y, const Resultado<float>& al
     std::vector<Punto3> puntos(p->puntos.begin(), p->puntos.end());
     poligonoterminado(escena.raton);
     atender(orden("extruir", {std::get<float>(altura), std::move(puntos)}));
+  } else if (const auto* r = std::get_if<Recuadro>(&g)) {
+    recuadro(*r, mas);
   } else if (const auto* e = std::get_if<PuntoElegido>(&g)) {
-    ventana_.ponerpunto(e->modo, e->punto);
+    if (e->modo != Modo::medir) return ventana_.ponerpunto(e->modo, e->punto);
+    if (!escena.medida) {
+      escena.medida = e->punto;
+      return;
+    }
+    atender(orden("medir", {*std::exchange(escena.medida, std::nullopt), e->punto}));
   }
+}
+
+// A press and release a pixel or two apart are a click.
+void Nucleo::recuadro(const Recuadro& r, bool mas) {
+  const bool clic = std::abs(r.hasta.x - r.desde.x) <= 2 && std::abs(r.hasta.y - r.desde.y) <= 2;
+  if (escena.modo == Modo::solidos) {
+    if (const std::optional<uint32_t> n = numerodecaraenpixel(escena, r.hasta.x, r.hasta.y);
+        clic && n)
+      ventana_.ponercara(*n);
+    return;
+  }
+  Argumentos a{r.hasta.x, r.hasta.y};
+  if (!clic) a = {r.desde.x, r.desde.y, r.hasta.x, r.hasta.y};
+  if (mas) a.agregar(std::string("mas"));
+  atender(orden(clic ? "elegir" : "recuadro", std::move(a)));
 }
 
 void Nucleo::mostrardialogo(DialogoHerramienta& dialogo, Modo modo) {

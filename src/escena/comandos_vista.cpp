@@ -60,10 +60,10 @@ Desenlace ejecutargirar(Nucleo& n, const Argumentos& a) {
 }
 
 Desenlace ejecutarmodo(Nucleo& n, const Argumentos& a) {
-  const int m = a.entero(0);
-  if (m < 0 || m > 3)
-    return Desenlace::incorrecto("modo lleva una herramienta de la barra, de 0 a 3");
-  n.escena.modo = static_cast<Modo>(m);
+  const std::optional<Modo> m = herramienta(a.entero(0));
+  if (!m) return Desenlace::incorrecto("modo lleva una herramienta de la barra, de 0 a 5");
+  n.escena.modo = *m;
+  n.escena.medida.reset();  // a measure begun goes with its tool
   return Desenlace::hecho();
 }
 

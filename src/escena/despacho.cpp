@@ -113,8 +113,8 @@ std::vector<std::string> Nucleo::cabeza(const std::optional<std::string>& abiert
   if (abierto) lineas.push_back(lineaorden(orden("abrir", {*abierto})));
   if (const auto& p = escena.puntosplano)
     lineas.push_back(lineaorden(orden("plano", {(*p)[0], (*p)[1], (*p)[2]})));
-  if (escena.modo != Modo::rotarlibre && escena.modo <= Modo::extruir)
-    lineas.push_back(lineaorden(orden("modo", {static_cast<int>(escena.modo)})));
+  if (const std::optional<int> n = numeroherramienta(escena.modo); n && *n != 0)
+    lineas.push_back(lineaorden(orden("modo", {*n})));
   return lineas;
 }
 

@@ -9,7 +9,7 @@ namespace vorlan {
 
 void CicloPuntos::FormShow() {
   int primera = ninguno;
-  for (int fila = 2; fila >= 0; --fila) {
+  for (int fila = filas_ - 1; fila >= 0; --fila) {
     if (!campos_.enpantalla(fila)) continue;
     campos_.habilitarfila(fila, false);
     primera = fila;
@@ -18,7 +18,7 @@ void CicloPuntos::FormShow() {
 }
 
 void CicloPuntos::ChBpantClick(int fila) {
-  assert(0 <= fila && fila < ninguno);
+  assert(0 <= fila && fila < filas_);
   if (campos_.enpantalla(fila)) {
     campos_.habilitarfila(fila, false);
     return preguntar(fila);
@@ -41,8 +41,8 @@ void CicloPuntos::preguntar(int fila) {
 }
 
 int CicloPuntos::siguientemarcada(int fila) const {
-  for (int paso = 1; paso <= 2; ++paso)
-    if (const int otra = (fila + paso) % 3; campos_.enpantalla(otra)) return otra;
+  for (int paso = 1; paso < filas_; ++paso)
+    if (const int otra = (fila + paso) % filas_; campos_.enpantalla(otra)) return otra;
   return ninguno;
 }
 

@@ -31,14 +31,15 @@ inline constexpr Preguntas preguntasplano{"¿Punto origen en la pantalla?",
                                           "¿Dirección positiva del eje Y en la pantalla?"};
 inline constexpr Preguntas preguntascorte{"¿Punto 1?", "¿Punto 2?", "¿Punto 3?"};
 
-// Which row the next pick fills. Rows are asked in the cycle 0 → 1 → 2 → 0, passing over
-// those whose box is clear; a row's edit boxes are disabled while its box is ticked.
+// Which row the next pick fills. Rows are asked in the cycle 0 → 1 → 2 → 0 (of as many rows
+// as the dialog has), passing over those whose box is clear; a row's edit boxes are disabled
+// while its box is ticked.
 class CicloPuntos {
  public:
   static constexpr int ninguno = 3;  // no row is asked for: picks fill nothing
 
-  CicloPuntos(CamposPuntos& campos, const Preguntas& preguntas)
-      : campos_(campos), preguntas_(preguntas) {}
+  CicloPuntos(CamposPuntos& campos, const Preguntas& preguntas, int filas = 3)
+      : campos_(campos), preguntas_(preguntas), filas_(filas) {}
 
   // FormShow: the ticked rows' edit boxes are disabled and the first ticked row is asked
   // for; with no box ticked, none is.
@@ -57,11 +58,12 @@ class CicloPuntos {
 
  private:
   void preguntar(int fila);
-  // Of the two rows other than `fila`, the first ticked one in the cycle after it.
+  // Of the rows other than `fila`, the first ticked one in the cycle after it.
   int siguientemarcada(int fila) const;
 
   CamposPuntos& campos_;
   Preguntas preguntas_;
+  int filas_;
   int puntopedido_ = 0;
 };
 

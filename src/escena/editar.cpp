@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "hidden/edicion.h"
+#include "tools/plano.h"
 #include "view/afin.h"
 
 namespace vorlan {
@@ -26,6 +27,13 @@ std::optional<Negativa> aplicar(Escena& e, const std::variant<Afin, Negativa>& a
 }
 
 }  // namespace
+
+std::array<Punto3, 3> trespuntosdelplano(const PlanoDibujo& plano) {
+  const Punto3 o = plano.origenplano;
+  const Triedro ejes = ejesdelplano(plano);
+  return {o, Punto3{o.x + ejes.ejex.x, o.y + ejes.ejex.y, o.z + ejes.ejex.z},
+          Punto3{o.x + ejes.ejey.x, o.y + ejes.ejey.y, o.z + ejes.ejey.z}};
+}
 
 std::optional<Negativa> borrarseleccion(Escena& e) {
   return hecha(e, borrarelegidos(e.modelo, e.arbol, e.seleccion.caras, e.seleccion.lineas));

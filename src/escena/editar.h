@@ -2,6 +2,7 @@
 // and scale.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "escena/escena.h"
@@ -9,6 +10,9 @@
 #include "model/punto3.h"
 
 namespace vorlan {
+
+// The drawing plane as three points: its origin and one unit along each of its axes.
+std::array<Punto3, 3> trespuntosdelplano(const PlanoDibujo& plano);
 
 // Each acts on the selection and leaves selected what it made (nothing after deleting); the
 // view cube, which no longer shows the model, goes off. A refusal ("No hay nada

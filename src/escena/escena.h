@@ -55,6 +55,7 @@ struct Escena {
   std::vector<Punto3> puntoscara;   // the points of the face being typed
   bool sombrear = false;            // "Sombrear" is down
   Seleccion seleccion;              // what the edits act on, drawn highlighted
+  std::optional<Punto3> medida;     // the first point picked by "Medir", while a second is due
   Color colorfondo{240, 240, 240};  // the system's button-face colour
   char separador = '.';             // the system's decimal separator
 

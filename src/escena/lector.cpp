@@ -60,10 +60,31 @@ Resultado<Orden> ordencentro(const std::array<std::string, 3>& textos, char sepa
                    [](const std::vector<float>& v) { return orden("centro", {punto(v, 0)}); });
 }
 
-Resultado<Orden> ordentrespuntos(std::string_view nombre, const std::array<std::string, 9>& textos,
+Resultado<Orden> ordentrespuntos(std::string_view nombre, std::span<const std::string> textos,
                                  char separador) {
   return conreales(textos, separador, true, [&](const std::vector<float>& v) {
     return orden(nombre, {punto(v, 0), punto(v, 3), punto(v, 6)});
+  });
+}
+
+Resultado<Orden> ordenvectorentre(std::string_view nombre, std::span<const std::string> textos,
+                                  char separador) {
+  return conreales(textos, separador, true, [&](const std::vector<float>& v) {
+    Punto3 d;
+    for (int e = 0; e < 3; ++e) d[e] = static_cast<float>(double{v[size_t(e) + 3]} - v[size_t(e)]);
+    return orden(nombre, {d});
+  });
+}
+
+Resultado<Orden> ordenrotar(std::span<const std::string> textos, char separador) {
+  return conreales(textos, separador, true, [](const std::vector<float>& v) {
+    return orden("rotar", {punto(v, 0), punto(v, 3), v[6]});
+  });
+}
+
+Resultado<Orden> ordenescalar(std::span<const std::string> textos, char separador) {
+  return conreales(textos, separador, true, [](const std::vector<float>& v) {
+    return orden("escalar", {punto(v, 0), v[3]});
   });
 }
 

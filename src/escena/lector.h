@@ -27,9 +27,18 @@ Resultado<Orden> ordenlinea(const std::array<std::string, 6>& textos, char separ
 // "Vector de visión" (Vx, Vy, Vz, none empty) and "Centro" (x, y, z).
 Resultado<Orden> ordenvector(const std::array<std::string, 3>& textos, char separador);
 Resultado<Orden> ordencentro(const std::array<std::string, 3>& textos, char separador);
-// A three-point dialog's "Aceptar" ("plano", "corte"): x, y, z row by row, none empty.
-Resultado<Orden> ordentrespuntos(std::string_view nombre, const std::array<std::string, 9>& textos,
+// A three-point dialog's "Aceptar" ("plano", "corte", "reflejar"): x, y, z row by row, none
+// empty.
+Resultado<Orden> ordentrespuntos(std::string_view nombre, std::span<const std::string> textos,
                                  char separador);
+// "Mover" and "Copiar" ("mover", "copiar"): from a point to another, none empty; the order
+// takes the vector between them.
+Resultado<Orden> ordenvectorentre(std::string_view nombre, std::span<const std::string> textos,
+                                  char separador);
+// "Rotar": a point of the axis, its direction and the angle in degrees; "Escalar": the centre
+// and the factor. None empty.
+Resultado<Orden> ordenrotar(std::span<const std::string> textos, char separador);
+Resultado<Orden> ordenescalar(std::span<const std::string> textos, char separador);
 // The cylinder's or the cone's "Aceptar" ("cilindro", "cono"): x, y, z of the base centre,
 // the radius and the height, none empty.
 Resultado<Orden> ordensolido(std::string_view nombre, const std::array<std::string, 5>& textos,

@@ -127,9 +127,10 @@ class Nucleo : private EntornoRaton {
   // A rotation drag's step goes out as `girar`.
   void Image1MouseMove(int x, int y);
   // A line drawn goes out as `linea`, a polygon closed as `extruir` with the height the
-  // window read (its conversion error shown instead, the polygon staying open), a pick to
-  // the dialog of the pick mode.
-  void Image1MouseUp(Boton boton, int x, int y, const Resultado<float>& altura);
+  // window read (its conversion error shown instead, the polygon staying open), a click of
+  // the selecting tool as `elegir` and a drag as `recuadro` (with Shift, `mas`), a second
+  // point of "Medir" as `medir`, a pick to the dialog of the pick mode.
+  void Image1MouseUp(Boton boton, int x, int y, const Resultado<float>& altura, bool mas = false);
 
   // --- Tool dialogs (comandos_raton.cpp)
   // FormShow of a tool dialog: the tool bar, "Linea" and "Cara" are disabled and the main
@@ -187,6 +188,8 @@ class Nucleo : private EntornoRaton {
   void proyectar();
   // After an undo or a redo.
   void rehecho();
+  // The selecting tool's click or drag, or the solids' pick, as its order.
+  void recuadro(const Recuadro& r, bool mas);
   ContextoRaton contextoraton();
   // Empties the model and every record that refers into it.
   void soltarmodelo(Modelo&& nuevo, Arbol&& arbol);

@@ -97,6 +97,14 @@ std::optional<Negativa> seleccionarlineas(Escena& e, std::span<const uint32_t> n
   return std::nullopt;
 }
 
+std::optional<uint32_t> numerodecaraenpixel(const Escena& e, int x, int y) {
+  const std::optional<uint32_t> c = caraenpixel(e.arbol, e.modelo, e.vista, x, y);
+  if (!c) return std::nullopt;
+  const std::vector<uint32_t> numero = numerosen(e.modelo.carasvivas(), std::span(&*c, 1));
+  if (numero.empty()) return std::nullopt;
+  return numero[0];
+}
+
 std::vector<uint32_t> numerosdecaras(const Escena& e) {
   return numerosen(e.modelo.carasvivas(), e.seleccion.caras);
 }

@@ -30,6 +30,9 @@ void seleccionarnada(Escena& e);
 // nothing changes.
 std::optional<Negativa> seleccionarcaras(Escena& e, std::span<const uint32_t> numeros);
 std::optional<Negativa> seleccionarlineas(Escena& e, std::span<const uint32_t> numeros);
+// The number in save order of the face the picture shows at pixel (x, y), as a click picks
+// it; nothing where no face shows.
+std::optional<uint32_t> numerodecaraenpixel(const Escena& e, int x, int y);
 // The numbers those commands take for the selected faces (or lines): how a pick is recorded.
 std::vector<uint32_t> numerosdecaras(const Escena& e);
 std::vector<uint32_t> numerosdelineas(const Escena& e);

@@ -61,6 +61,8 @@ class Ventana {
   virtual void textoestado(std::string_view texto) = 0;
   // Hands a point picked on the main view to the dialog of a pick mode.
   virtual void ponerpunto(Modo modo, Punto3 p) = 0;
+  // Hands the face picked for a solid operation, by its number in save order, to its dialog.
+  virtual void ponercara(uint32_t numero) = 0;
   // Shows a bounding box in Edit1 … Edit6 (X1, Y1, Z1, X2, Y2, Z2), as texts.
   virtual void mostrarcaja(const std::array<std::string, 6>& textos) = 0;
 };

@@ -44,6 +44,7 @@ class VentanaSinPantalla : public Ventana, private Imagenes {
   Dialogos& dialogos() override { return grabados; }
   void textoestado(std::string_view) override {}
   void ponerpunto(Modo, Punto3) override {}
+  void ponercara(uint32_t) override {}
   void mostrarcaja(const std::array<std::string, 6>&) override {}
 
  private:

@@ -128,7 +128,40 @@ Gesto cerrarpoligono(const ContextoRaton& ctx, int x, int y) {
   return PoligonoCerrado{e.poligono};
 }
 
-// World coordinates for the dialogs of modes 4, 6 and 7; view coordinates for mode 5.
+// The rectangle from the press to (x, y), drawn inverted so that drawing it again removes it.
+void rectanguloinvertido(Lienzo& imagen, Pixel a, Pixel b) {
+  imagen.modopluma(ModoPluma::notxor);
+  imagen.moverA(a.x, a.y);
+  for (const Pixel p : {Pixel{b.x, a.y}, b, Pixel{a.x, b.y}, a}) imagen.lineaA(p.x, p.y);
+}
+
+void iniciorecuadro(const ContextoRaton& ctx, int x, int y) {
+  EstadoRaton& e = ctx.estado;
+  e.pulsadox = x;
+  e.pulsadoy = y;
+  e.botonpulsado = true;
+  e.elasticoenimagen = false;
+}
+
+// While the button is held the rectangle follows the cursor.
+void pasorecuadro(const ContextoRaton& ctx, int x, int y) {
+  EstadoRaton& e = ctx.estado;
+  const Pixel desde{e.pulsadox, e.pulsadoy};
+  if (e.elasticoenimagen) rectanguloinvertido(ctx.imagen1, desde, {e.ultimox, e.ultimoy});
+  rectanguloinvertido(ctx.imagen1, desde, {x, y});
+  e.elasticoenimagen = true;
+}
+
+Gesto finrecuadro(const ContextoRaton& ctx, int x, int y) {
+  EstadoRaton& e = ctx.estado;
+  const Pixel desde{e.pulsadox, e.pulsadoy};
+  if (e.elasticoenimagen) rectanguloinvertido(ctx.imagen1, desde, {e.ultimox, e.ultimoy});
+  e.elasticoenimagen = false;
+  return Recuadro{desde, {x, y}};
+}
+
+// World coordinates for the dialogs of modes 4, 6, 7 and 10 and for the measure; view
+// coordinates for mode 5.
 Gesto elegirpunto(const ContextoRaton& ctx, int x, int y) {
   const EstadoRaton& e = ctx.estado;
   const bool envista = ctx.modo == Modo::planocorte;
@@ -208,10 +241,16 @@ void Image1MouseDown(const ContextoRaton& ctx, Boton, int x, int y) {
     case Modo::extruir:
       ctx.estado.botonpulsado = false;
       break;
+    case Modo::seleccionar:
+    case Modo::solidos:
+      iniciorecuadro(ctx, x, y);
+      break;
     case Modo::planodibujo:
     case Modo::planocorte:
     case Modo::cilindro:
     case Modo::cono:
+    case Modo::medir:
+    case Modo::edicion:
       break;
   }
 }
@@ -233,10 +272,17 @@ Gesto Image1MouseMove(const ContextoRaton& ctx, int x, int y) {
       break;
     case Modo::extruir:
       break;
+    case Modo::seleccionar:
+      if (e.botonpulsado) pasorecuadro(ctx, x, y);
+      break;
+    case Modo::solidos:
+      break;
     case Modo::planodibujo:
     case Modo::planocorte:
     case Modo::cilindro:
     case Modo::cono:
+    case Modo::medir:
+    case Modo::edicion:
       buscarvertice(ctx, x, y);
       break;
   }
@@ -257,10 +303,15 @@ Gesto Image1MouseUp(const ContextoRaton& ctx, Boton boton, int x, int y) {
       if (boton != Boton::izquierdo) return cerrarpoligono(ctx, x, y);
       puntopoligono(ctx, x, y);
       break;
+    case Modo::seleccionar:
+    case Modo::solidos:
+      return finrecuadro(ctx, x, y);
     case Modo::planodibujo:
     case Modo::planocorte:
     case Modo::cilindro:
     case Modo::cono:
+    case Modo::medir:
+    case Modo::edicion:
       return elegirpunto(ctx, x, y);
   }
   return {};

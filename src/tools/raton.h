@@ -89,13 +89,19 @@ struct LineaTrazada {
 struct PoligonoCerrado {
   std::span<const Punto3> puntos;
 };
-// A point picked for the dialog of a pick mode.
+// A point picked for the dialog of a pick mode, or for the measure.
 struct PuntoElegido {
   Modo modo;
   Punto3 punto;
 };
+// A click (the two corners alike) or a drag of the selecting tool and of the solids' picks,
+// from the press to the release.
+struct Recuadro {
+  Pixel desde, hasta;
+};
 // What a mouse event made: nothing yet, or one of these for the scene to act on.
-using Gesto = std::variant<std::monostate, PasoGiro, LineaTrazada, PoligonoCerrado, PuntoElegido>;
+using Gesto =
+    std::variant<std::monostate, PasoGiro, LineaTrazada, PoligonoCerrado, PuntoElegido, Recuadro>;
 
 // The three events of the main view; (x, y) is the pixel inside it. A line, polygon
 // point or pick that needs the drawing plane's point under the cursor is not made while

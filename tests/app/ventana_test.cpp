@@ -219,24 +219,50 @@ class PruebaVentana : public QObject {
       if (a->menu())
         for (QAction* b : a->menu()->actions()) encontrados << "  " + b->text();
     }
-    QCOMPARE(
-        encontrados,
-        QStringList({"&Archivo",        "  &Nuevo",           "  &Abrir",          "  &Guardar",
-                     "  G&uardar como", "  Exportar imagen…", "  Guardar gu&ion…", "  &Salir",
-                     "&Edición",        "  &Deshacer",        "  &Rehacer",        "&Opciones",
-                     "  &Vistas",       "  &Plano dibujo",    "  Plano de &Corte", "&Ver",
-                     "  &Acercar",      "  A&lejar",          "  &Tamaño real",    "  &Encuadrar",
-                     "A&cerca de"}));
+    QCOMPARE(encontrados, QStringList({"&Archivo",
+                                       "  &Nuevo",
+                                       "  &Abrir",
+                                       "  &Guardar",
+                                       "  G&uardar como",
+                                       "  Exportar imagen…",
+                                       "  Guardar gu&ion…",
+                                       "  &Salir",
+                                       "&Edición",
+                                       "  &Deshacer",
+                                       "  &Rehacer",
+                                       "  ",
+                                       "  Seleccionar &todo",
+                                       "  Seleccionar &nada",
+                                       "  ",
+                                       "  &Borrar",
+                                       "  &Mover…",
+                                       "  &Copiar…",
+                                       "  R&otar…",
+                                       "  Re&flejar…",
+                                       "  &Escalar…",
+                                       "&Opciones",
+                                       "  &Vistas",
+                                       "  &Plano dibujo",
+                                       "  Plano de &Corte",
+                                       "&Ver",
+                                       "  &Acercar",
+                                       "  A&lejar",
+                                       "  &Tamaño real",
+                                       "  &Encuadrar",
+                                       "A&cerca de"}));
   }
 
   void secundarias() {
-    const char* nombres[] = {"Formvistas",   "Formplano", "Formplanocorte",
-                             "Formcilindro", "Formcono",  "FormAcerca"};
+    const char* nombres[] = {"Formvistas", "Formplano",    "Formplanocorte", "Formcilindro",
+                             "Formcono",   "FormAcerca",   "Formmover",      "Formcopiar",
+                             "Formrotar",  "Formreflejar", "Formescalar"};
     const char* titulos[] = {"Vistas",   "Cambiar plano", "Establecer plano de corte",
-                             "Cilindro", "Cono",          "Acerca de Vorlan"};
+                             "Cilindro", "Cono",          "Acerca de Vorlan",
+                             "Mover",    "Copiar",        "Rotar",
+                             "Reflejar", "Escalar"};
     QList<QDialog*> hijas = form1->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(hijas.size(), 6);
-    for (int i = 0; i < 6; ++i) {
+    QCOMPARE(hijas.size(), qsizetype(std::size(nombres)));
+    for (size_t i = 0; i < std::size(nombres); ++i) {
       QCOMPARE(hijas[i]->objectName(), QString(nombres[i]));
       QCOMPARE(hijas[i]->windowTitle(), QString(titulos[i]));
       QVERIFY(!hijas[i]->isVisible());
@@ -253,6 +279,9 @@ class PruebaVentana : public QObject {
     QTest::newRow("corte") << "Formplanocorte" << 5 << false;
     QTest::newRow("cilindro") << "Formcilindro" << 6 << true;
     QTest::newRow("cono") << "Formcono" << 7 << false;
+    QTest::newRow("mover") << "Formmover" << 10 << true;
+    QTest::newRow("rotar") << "Formrotar" << 10 << false;
+    QTest::newRow("escalar") << "Formescalar" << 10 << true;
   }
   void dialogosdeherramienta() {
     QFETCH(QString, nombre);

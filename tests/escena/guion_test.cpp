@@ -163,7 +163,7 @@ TEST_F(GuionTest, UnaOrdenRechazadaParaElGuionConElMensajeDelPrograma) {
       {"abrir /no/existe.obj", 1, "No se puede abrir el archivo", FalloGuion::rechazado},
       {"modo 2\ngirar 1 1", 2, "girar necesita un modo de rotación (modo 0 o 1)",
        FalloGuion::malformado},
-      {"modo 4", 1, "modo lleva una herramienta de la barra, de 0 a 3", FalloGuion::malformado},
+      {"modo 6", 1, "modo lleva una herramienta de la barra, de 0 a 5", FalloGuion::malformado},
       {"plano 0,0,0 1,1,1 2,2,2", 1, "Los tres puntos no definen un plano", FalloGuion::rechazado},
       {"corte 0,0,0 1,0,0 0,1,z", 1, "'z' is not a valid floating point value",
        FalloGuion::rechazado},

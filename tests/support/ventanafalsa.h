@@ -19,6 +19,7 @@ class VentanaFalsa : public Ventana {
   Dialogos& dialogos() override { return grabados; }
   void textoestado(std::string_view texto) override { estado = texto; }
   void ponerpunto(Modo modo, Punto3 p) override { puntos.push_back({modo, p}); }
+  void ponercara(uint32_t numero) override { caras.push_back(numero); }
   void mostrarcaja(const std::array<std::string, 6>& textos) override { cajas.push_back(textos); }
 
   ImagenesGrabadas& grabadas() { return imagenes_; }
@@ -28,6 +29,7 @@ class VentanaFalsa : public Ventana {
   std::string estado;
   std::vector<std::array<std::string, 6>> cajas;
   std::vector<std::pair<Modo, Punto3>> puntos;
+  std::vector<uint32_t> caras;
 
  private:
   ImagenesGrabadas imagenes_;
