@@ -55,6 +55,10 @@ struct Escena {
   bool sombrear = false;            // "Sombrear" is down
   Color colorfondo{240, 240, 240};  // the system's button-face colour
   char separador = '.';             // the system's decimal separator
+  // The pictures' pixels to a screen pixel. The pictures are painted in the device's
+  // pixels, the view's scale counts them; the commands' pixels are the screen's, so that a
+  // script draws the same on any screen.
+  double razon = 1;
 
   // The section view.
   PlanoCorte corte;    // the cutting plane, in view coordinates

@@ -83,6 +83,10 @@ class Nucleo : private EntornoRaton {
   void dibujarcorte();
   // The main view blank: the background inside a one-pixel black outline, no marker.
   void pintarblanco();
+  // The window's pictures now take `razon` device pixels to a screen pixel: the scale
+  // follows, so that the model shows at the size it showed, and a painted view is painted
+  // again at its new size.
+  void fijarrazon(double razon);
 
   // --- Undo and redo (comandos_historia.cpp)
   bool hayquedeshacer() const;

@@ -1,5 +1,7 @@
 // What the dispatcher paints: the re-projection, the main view, its blank picture and the
 // section view.
+#include <algorithm>
+
 #include "escena/nucleo.h"
 #include "hidden/cubo.h"
 #include "section/corte.h"
@@ -59,6 +61,15 @@ void Nucleo::pintarblanco() {
   mapa.rectangulo(0, 0, t.ancho, t.alto);
   imagenes.mostrarmapa();
   escena.raton.cuadroenimagen = false;
+}
+
+void Nucleo::fijarrazon(double razon) {
+  if (!(razon > 0) || razon == escena.razon) return;
+  Vista& v = escena.vista;
+  v.escala = std::clamp(v.escala * razon / escena.razon, escalaminima, escalamaxima);
+  escena.razon = razon;
+  // A view not painted yet stays so.
+  if (ventana_.imagenes().mapa().tamano() != Tamano{}) pintar({true, Principal::escena});
 }
 
 void Nucleo::dibujarcorte() {
