@@ -102,7 +102,7 @@ Desenlace ejecutarguardar(Nucleo& n, const Argumentos& a) {
   }
   e.archivo = nombre;
   e.sinnombre = false;
-  e.modificado = false;
+  n.marcarguardado();
   // The save went well, but it did not keep everything: say so, once.
   if (e.modelo.lineas().cuenta() > 0 && !guardalineas(nombre))
     return Desenlace::aviso(formatode(nombre) == "obj"

@@ -26,8 +26,11 @@ Nucleo::PasoHistoria::~PasoHistoria() {
                         e.cubo.mostrarcubo,
                         {},
                         {}});
+    // The saved state among those undone is gone with them.
+    if (h.guardado && *h.guardado >= h.hechos.size()) h.guardado.reset();
     h.deshechos.clear();
   } catch (const std::bad_alloc&) {
+    nucleo_.historial_.guardado.reset();
   }
   e.modificado = true;
 }
@@ -68,10 +71,15 @@ bool Nucleo::rehacer() {
   return true;
 }
 
-// The vertices under the cursor may be gone.
+// The vertices under the cursor may be gone; back at the saved state, the model is as saved.
 void Nucleo::rehecho() {
   olvidarvertices(escena.raton);
-  escena.modificado = true;
+  escena.modificado = historial_.guardado != historial_.hechos.size();
+}
+
+void Nucleo::marcarguardado() {
+  historial_.guardado = historial_.hechos.size();
+  escena.modificado = false;
 }
 
 namespace {

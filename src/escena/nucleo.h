@@ -95,6 +95,8 @@ class Nucleo : private EntornoRaton {
   // (made again, for rehacer); the view stays. False when there was nothing to do.
   bool deshacer();
   bool rehacer();
+  // The model was saved as it is now: undo and redo back to here leave it unmodified.
+  void marcarguardado();
 
   // --- Files, with what they ask first (comandos_archivos.cpp)
   // "Nuevo", after offering to save unsaved changes.
