@@ -76,9 +76,8 @@ Desenlace ejecutarabrir(Nucleo& n, const Argumentos& a) {
   e.descartadas = r.descartadas;
   Desenlace d = Desenlace::hecho(n.modeloreemplazado(std::move(leido), std::move(arbol), r));
   if (r.descartadas > 0) d.estado = "caras descartadas " + std::to_string(r.descartadas);
-  // Only the binary format shows the model's extent; a file without points shows the
-  // box as it was.
-  if (formatode(nombre) == "o3d") d.caja = textoscaja(e.cubo, e.separador);
+  // Every format shows the model's extent; a file without points shows the box as it was.
+  d.caja = textoscaja(e.cubo, e.separador);
   return d;
 }
 
