@@ -41,9 +41,9 @@ Desenlace ejecutaralejar(Nucleo& n, const Argumentos&) {
 Desenlace ejecutarrueda(Nucleo& n, const Argumentos& a) {
   const int muescas = a.entero(0);
   if (muescas == 0) return Desenlace::hecho();
-  const Tamano t = n.tamanoimagen1();
+  const Tamano t = n.tamanoimagen1(), s = n.tamanopantalla();
   const double r = n.escena.razon;
-  const double x = (a.entero(1) + 0.5) * r + t.ancho / 2, y = (a.entero(2) + 0.5) * r + t.alto / 2;
+  const double x = (a.entero(1) + s.ancho / 2 + 0.5) * r, y = (a.entero(2) + s.alto / 2 + 0.5) * r;
   if (!acercar(n.escena.vista, std::pow(pasozoom, muescas), t, x, y)) return Desenlace::hecho();
   return redibujarvista(n);
 }

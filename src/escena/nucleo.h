@@ -37,6 +37,8 @@ class Nucleo : private EntornoRaton {
 
   // The main view's size now, and the window's pictures.
   Tamano tamanoimagen1() const { return ventana_.imagenes().tamanoimagen1(); }
+  // The main view's size in screen pixels, which the commands count.
+  Tamano tamanopantalla() const;
   Imagenes& imagenes() { return ventana_.imagenes(); }
 
   // --- The dispatcher (despacho.cpp)

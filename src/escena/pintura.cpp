@@ -1,6 +1,7 @@
 // What the dispatcher paints: the re-projection, the main view, its blank picture and the
 // section view.
 #include <algorithm>
+#include <cmath>
 
 #include "escena/nucleo.h"
 #include "hidden/cubo.h"
@@ -61,6 +62,12 @@ void Nucleo::pintarblanco() {
   mapa.rectangulo(0, 0, t.ancho, t.alto);
   imagenes.mostrarmapa();
   escena.raton.cuadroenimagen = false;
+}
+
+Tamano Nucleo::tamanopantalla() const {
+  const Tamano t = tamanoimagen1();
+  const double r = escena.razon;
+  return {static_cast<int>(std::lround(t.ancho / r)), static_cast<int>(std::lround(t.alto / r))};
 }
 
 void Nucleo::fijarrazon(double razon) {

@@ -216,9 +216,10 @@ TEST_F(NavegacionTest, EncuadrarSinPuntosNoHaceNada) {
 
 // The commands count the screen's pixels: on a screen of twice the pixels, a view of twice
 // the size comes to the same turn, translation and pivot after each command, at twice the
-// scale, which paints the picture of a view twice the size at twice the scale.
+// scale, which paints the picture of a view twice the size at twice the scale. (The view's
+// middle lies on a screen pixel's corner at both ratios only where the size is even.)
 TEST(Navegacion, LasOrdenesCuentanPixelesDeLaPantallaACualquierRazon) {
-  VentanaSinPantalla sencilla({300, 349}), densa({600, 698});
+  VentanaSinPantalla sencilla({300, 350}), densa({600, 700});
   Nucleo a(sencilla), b(densa);
   b.fijarrazon(2);
   EXPECT_EQ(b.escena.vista.escala, 2) << "one unit a screen pixel from the start";
@@ -245,7 +246,7 @@ TEST(Navegacion, LasOrdenesCuentanPixelesDeLaPantallaACualquierRazon) {
     EXPECT_EQ(vb.pivote, va.pivote);
     EXPECT_DOUBLE_EQ(vb.escala, 2 * va.escala);
   }
-  EXPECT_EQ(densa.imagenmapa().tamano(), (Tamano{600, 698}));
+  EXPECT_EQ(densa.imagenmapa().tamano(), (Tamano{600, 700}));
   // Back on a screen of the usual pixels the model shows at the size it showed.
   b.fijarrazon(1);
   EXPECT_DOUBLE_EQ(b.escena.vista.escala, a.escena.vista.escala);
