@@ -28,6 +28,10 @@ class VentanaHerramienta : public QDialog {
  public:
   VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo, std::function<void()> reflejar);
 
+  // The main window's view it picks on: the dialog first opens beside the main window,
+  // clear of it, and then where the user leaves it, also in later runs.
+  void dejarver(const QWidget* vista) { vista_ = vista; }
+
  protected:
   void showEvent(QShowEvent* e) override;
   // FormShow: each time the dialog is shown.
@@ -41,6 +45,7 @@ class VentanaHerramienta : public QDialog {
  private:
   Modo modo_;
   DialogoHerramienta estado_;
+  const QWidget* vista_ = nullptr;
 };
 
 }  // namespace vorlan
