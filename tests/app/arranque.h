@@ -1,9 +1,12 @@
-// What every window test starts with: the main window as the program makes it, and its
-// controls found by object name.
+// What every window test starts with: the main window as the program makes it, its
+// settings apart from the user's, and its controls found by object name.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "app/UQel.h"
@@ -11,9 +14,18 @@
 
 namespace vorlan::prueba {
 
+// The program's settings go to a folder of this test run, set before anything reads them:
+// nothing is kept from one run to the next, and the user's own are never touched.
+inline const bool ajustesaparte = [] {
+  static QTemporaryDir carpeta;
+  return qputenv("XDG_CONFIG_HOME", carpeta.path().toUtf8());
+}();
+
 // The main window and its secondary windows as start-up makes them, its message boxes and
-// file dialogs answered by `dialogos`, shown.
-inline std::unique_ptr<TForm1> arrancar(Dialogos& dialogos) {
+// file dialogs answered by `dialogos`, shown. Each start is a first run unless `recordando`
+// keeps what the windows before it left in the settings.
+inline std::unique_ptr<TForm1> arrancar(Dialogos& dialogos, bool recordando = false) {
+  if (!recordando) QSettings("vorlan", "vorlan").clear();
   std::unique_ptr<TForm1> form1 = iniciarventanas();
   form1->fijardialogos(dialogos);
   form1->show();
