@@ -112,7 +112,7 @@ void TForm1::crearsecundarias() {
   Formcono = new TFormcono(this, nucleo_, reflejo, ejecutor);
   for (VentanaHerramienta* d : std::initializer_list<VentanaHerramienta*>{Formplano, Formplanocorte,
                                                                           Formcilindro, Formcono})
-    d->dejarver(Image1);
+    d->dejarver(Image1, Image2);
   FormAcerca = new TFormAcerca(this);
 }
 

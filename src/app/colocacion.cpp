@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/ajustes.h"
 
@@ -38,31 +39,35 @@ QRect dentrode(QRect ventana, QMargins marco, QRect disponible, QSize minimo) {
   return {dentrodearea(ventana.topLeft(), dentro + grosor, disponible), dentro};
 }
 
-QPoint juntoa(QRect principal, QSize tamano, QRect disponible, QRect evitar) {
+QPoint juntoa(const Vecina& principal, QSize tamano, QRect disponible) {
+  const QRect m = principal.marco, c = principal.cubrible;
   const int w = tamano.width(), h = tamano.height();
-  const std::array<QPoint, 4> lados{QPoint(principal.right() + 1, principal.top()),
-                                    QPoint(principal.left() - w, principal.top()),
-                                    QPoint(principal.left(), principal.bottom() + 1),
-                                    QPoint(principal.left(), principal.top() - h)};
+  const std::array<QPoint, 4> lados{QPoint(m.right() + 1, m.top()), QPoint(m.left() - w, m.top()),
+                                    QPoint(m.left(), m.bottom() + 1),
+                                    QPoint(m.left(), m.top() - h)};
   for (const QPoint& s : lados)
     if (disponible.contains(QRect(s, tamano))) return s;
-  // No side has room: the sides moved into the area, then its corners, whichever covers
-  // least of what is to be left clear.
-  const std::array<QPoint, 8> sitios{
+  // No side has room: the sides moved into the area, the coverable part's corners and the
+  // area's, whichever covers least of the view, and then of the rest of the window.
+  const std::array<QPoint, 11> sitios{
       lados[0],
       lados[1],
       lados[2],
       lados[3],
+      c.topLeft(),
+      QPoint(c.right() + 1 - w, c.top()),
+      QPoint(c.left(), c.bottom() + 1 - h),
       disponible.topLeft(),
       QPoint(disponible.right() + 1 - w, disponible.top()),
       QPoint(disponible.left(), disponible.bottom() + 1 - h),
       QPoint(disponible.right() + 1 - w, disponible.bottom() + 1 - h)};
   QPoint mejor;
-  int64_t menos = -1;
+  std::pair<int64_t, int64_t> menos{-1, -1};
   for (const QPoint& s : sitios) {
-    const QPoint dentro = dentrodearea(s, tamano, disponible);
-    const int64_t tapa = cubierto(QRect(dentro, tamano), evitar);
-    if (menos < 0 || tapa < menos) menos = tapa, mejor = dentro;
+    const QRect r(dentrodearea(s, tamano, disponible), tamano);
+    const std::pair<int64_t, int64_t> tapa{cubierto(r, principal.vista),
+                                           cubierto(r, m) - cubierto(r, c)};
+    if (menos.first < 0 || tapa < menos) menos = tapa, mejor = r.topLeft();
   }
   return mejor;
 }
@@ -77,7 +82,8 @@ QMargins marcode(const QWidget& ventana) {
   return {borde, borde + titulo, borde, borde};
 }
 
-void colocarjunto(QWidget& dialogo, const QWidget& principal, const QWidget& vista) {
+void colocarjunto(QWidget& dialogo, const QWidget& principal, const QWidget& vista,
+                  const QWidget& cubrible) {
   constexpr const char* colocado = "colocadojunto";
   if (dialogo.property(colocado).toBool()) return;
   dialogo.setProperty(colocado, true);
@@ -87,9 +93,9 @@ void colocarjunto(QWidget& dialogo, const QWidget& principal, const QWidget& vis
     for (const QScreen* pantalla : QGuiApplication::screens())
       if (pantalla->availableGeometry().contains(QRect(*s, marco))) return dialogo.move(*s);
   }
-  const QRect disponible = principal.screen()->availableGeometry();
-  const QRect sobrevista(vista.mapToGlobal(QPoint(0, 0)), vista.size());
-  dialogo.move(juntoa(principal.frameGeometry(), marco, disponible, sobrevista));
+  auto englobal = [](const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+  const Vecina vecina{principal.frameGeometry(), englobal(vista), englobal(cubrible)};
+  dialogo.move(juntoa(vecina, marco, principal.screen()->availableGeometry()));
 }
 
 }  // namespace vorlan

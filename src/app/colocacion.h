@@ -15,17 +15,24 @@ namespace vorlan {
 // where it must, so that the whole frame lies in `disponible`. The same form comes back.
 QRect dentrode(QRect ventana, QMargins marco, QRect disponible, QSize minimo);
 
-// The top left corner of a frame of size `tamano` beside the frame `principal`: to its
-// right, its left, below or above it, else in a corner of `disponible`; the first of these
-// that lies in `disponible` clear of `evitar`, or else the one that covers least of it.
-QPoint juntoa(QRect principal, QSize tamano, QRect disponible, QRect evitar);
+// The main window as a dialog that opens beside it sees it: its frame, its view, to be left
+// clear, and the part of it that is missed least where the dialog has to cover some.
+struct Vecina {
+  QRect marco, vista, cubrible;
+};
+
+// The top left corner of a frame of size `tamano` beside the main window: to its right, its
+// left, below or above it, where it has room in `disponible`; else the place in the area
+// that covers least of the view, and then least of the window but its coverable part.
+QPoint juntoa(const Vecina& principal, QSize tamano, QRect disponible);
 
 // The frame a window has around it, or, before it is first shown, what it will likely have.
 QMargins marcode(const QWidget& ventana);
 
 // Before a tool dialog is first shown in a run: where the user last left it, while that is
-// on a screen, else beside the main window `principal` and clear of its view `vista`.
-// From then on it opens where it was moved to.
-void colocarjunto(QWidget& dialogo, const QWidget& principal, const QWidget& vista);
+// on a screen, else beside the main window `principal`, clear of its view `vista` and
+// covering, if anything, `cubrible`. From then on it opens where it was moved to.
+void colocarjunto(QWidget& dialogo, const QWidget& principal, const QWidget& vista,
+                  const QWidget& cubrible);
 
 }  // namespace vorlan

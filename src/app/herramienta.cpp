@@ -30,7 +30,7 @@ void VentanaHerramienta::showEvent(QShowEvent* e) {
   // A window the system shows again (after the main window was minimised) was never closed.
   if (e->spontaneous()) return;
   // Before the system shows it, so that it never flashes over the view.
-  if (vista_) colocarjunto(*this, *parentWidget(), *vista_);
+  if (vista_) colocarjunto(*this, *parentWidget(), *vista_, *cubrible_);
   FormShow();
 }
 

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "app/UQel.h"
@@ -30,6 +31,21 @@ inline std::unique_ptr<TForm1> arrancar(Dialogos& dialogos, bool recordando = fa
   form1->fijardialogos(dialogos);
   form1->show();
   return form1;
+}
+
+// A row for each tool dialog that picks on the main view: its name ("dialogo") and the
+// main window's action that shows it ("accion").
+inline void filasdedialogos() {
+  QTest::addColumn<QString>("dialogo");
+  QTest::addColumn<QString>("accion");
+  QTest::newRow("plano") << "Formplano"
+                         << "Planodibujo1";
+  QTest::newRow("corte") << "Formplanocorte"
+                         << "PlanodeCorte1";
+  QTest::newRow("cilindro") << "Formcilindro"
+                            << "TBcilindro";
+  QTest::newRow("cono") << "Formcono"
+                        << "TBcono";
 }
 
 // The control named `nombre` inside `dentro`; the test stops when there is none.

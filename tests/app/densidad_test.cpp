@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -97,31 +98,23 @@ class PruebaDensidad : public QObject {
     QTest::newRow("a la derecha") << QRect(253, 108, 660, 540) << pantalla << QPoint(913, 108);
     QTest::newRow("a la izquierda") << QRect(1200, 100, 660, 540) << pantalla << QPoint(770, 100);
     QTest::newRow("debajo") << QRect(0, 100, 1900, 500) << pantalla << QPoint(0, 600);
-    QTest::newRow("en la esquina libre")
-        << QRect(253, 0, 660, 540) << QRect(0, 0, 960, 540) << QPoint(0, 0);
+    // Without room beside, over the section view rather than the menus or the tools.
+    QTest::newRow("sobre la seccion")
+        << QRect(253, 0, 660, 540) << QRect(0, 0, 960, 540) << QPoint(159, 60);
   }
   void junto() {
     QFETCH(QRect, principal);
     QFETCH(QRect, disponible);
     QFETCH(QPoint, esperado);
-    // The main view sits in the main window's right half, below its tool bar.
-    const QRect vista(principal.left() + 345, principal.top() + 60, 300, 350);
-    QCOMPARE(juntoa(principal, QSize(430, 170), disponible, vista), esperado);
+    // As the window lays them out: the section view on the left, the main view on the right.
+    const QPoint esquina = principal.topLeft();
+    const Vecina vecina{principal, QRect(esquina + QPoint(345, 60), QSize(300, 350)),
+                        QRect(esquina + QPoint(9, 60), QSize(327, 350))};
+    QCOMPARE(juntoa(vecina, QSize(430, 170), disponible), esperado);
   }
 
   // The tool dialogs open on the screen, off the main view, even with no room beside.
-  void dialogosfueradelavista_data() {
-    QTest::addColumn<QString>("accion");
-    QTest::addColumn<QString>("dialogo");
-    QTest::newRow("plano") << "Planodibujo1"
-                           << "Formplano";
-    QTest::newRow("corte") << "PlanodeCorte1"
-                           << "Formplanocorte";
-    QTest::newRow("cilindro") << "TBcilindro"
-                              << "Formcilindro";
-    QTest::newRow("cono") << "TBcono"
-                          << "Formcono";
-  }
+  void dialogosfueradelavista_data() { prueba::filasdedialogos(); }
   void dialogosfueradelavista() {
     QFETCH(QString, accion);
     QFETCH(QString, dialogo);
@@ -130,6 +123,12 @@ class PruebaDensidad : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(d));
     QVERIFY(!d->frameGeometry().intersects(englobal(form1->Image1)));
     QVERIFY(form1->screen()->availableGeometry().contains(d->frameGeometry()));
+    // Nor over the menus, the tool bar or the controls below the views.
+    for (const char* nombre : {"ToolBar1", "ChBligar", "Botonvision"})
+      QVERIFY2(
+          !d->frameGeometry().intersects(englobal(prueba::buscar<QWidget>(form1.get(), nombre))),
+          nombre);
+    QVERIFY(!d->frameGeometry().intersects(englobal(form1->menuBar())));
   }
 
   // The main view's picture is vorlan-cli's at twice the size and twice the scale, pixel

@@ -152,18 +152,7 @@ class PruebaRecuerdos : public QObject {
 
   // The tool dialogs open on the screen beside the main window, never over its view, and
   // afterwards where the user left them, in this run and the next.
-  void dialogosjunto_data() {
-    QTest::addColumn<QString>("dialogo");
-    QTest::addColumn<QString>("accion");
-    QTest::newRow("plano") << "Formplano"
-                           << "Planodibujo1";
-    QTest::newRow("corte") << "Formplanocorte"
-                           << "PlanodeCorte1";
-    QTest::newRow("cilindro") << "Formcilindro"
-                              << "TBcilindro";
-    QTest::newRow("cono") << "Formcono"
-                          << "TBcono";
-  }
+  void dialogosjunto_data() { prueba::filasdedialogos(); }
   void dialogosjunto() {
     QFETCH(QString, dialogo);
     QFETCH(QString, accion);
