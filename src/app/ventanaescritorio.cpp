@@ -5,6 +5,9 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/UQel.h"
 #include "app/ajustes.h"
