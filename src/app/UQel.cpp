@@ -11,15 +11,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -35,6 +34,7 @@
 #include "app/Uplano.h"
 #include "app/Uplanocorte.h"
 #include "app/Uvistas.h"
+#include "app/ajustes.h"
 #include "app/dialogosedicion.h"
 #include "app/iconos.h"
 #include "app/letra.h"
@@ -46,9 +46,6 @@
 namespace vorlan {
 
 namespace {
-
-// The client area below the menu bar, as the window was designed.
-constexpr QSize diseno(654, 492);
 
 // A readout the first panel of the status bar holds whole.
 constexpr const char* lecturamasancha = "-123.4570    -123.4570    -123.4570";
@@ -94,9 +91,14 @@ TForm1::TForm1() : nucleo_(*this) {
   nucleo_.escena.separador = QLocale::system().decimalPoint().at(0).toLatin1();
   if (nucleo_.escena.separador == 0) nucleo_.escena.separador = '.';
   setAcceptDrops(true);
+  guardageometria_ = new QTimer(this);
+  guardageometria_->setSingleShot(true);
+  guardageometria_->setInterval(500);
+  connect(guardageometria_, &QTimer::timeout, this,
+          [this] { guardargeometria(objectName(), saveGeometry()); });
   reflejar();
-  move(253, 108);
-  resize(diseno.width(), diseno.height() + menuBar()->sizeHint().height());
+  colocarprimera();
+  nucleo_.fijarrazon(Image1->razon());
   // The first stop of the tab order, so that typing goes into the line's first box.
   Edits[0]->setFocus();
 }
@@ -111,6 +113,9 @@ void TForm1::crearsecundarias() {
   Formplanocorte = new TFormplanocorte(this, nucleo_, reflejo, ejecutor);
   Formcilindro = new TFormcilindro(this, nucleo_, reflejo, ejecutor);
   Formcono = new TFormcono(this, nucleo_, reflejo, ejecutor);
+  for (VentanaHerramienta* d : std::initializer_list<VentanaHerramienta*>{Formplano, Formplanocorte,
+                                                                          Formcilindro, Formcono})
+    d->dejarver(Image1, Image2);
   FormAcerca = new TFormAcerca(this);
   // The dialogs of the edits, after the first six.
   Formmover = crearmover(this, nucleo_, reflejo, ejecutor);
@@ -258,81 +263,12 @@ void TForm1::crearcontroles(QWidget* area) {
   paneles[1]->setFixedWidth(50);
 }
 
-void TForm1::crearmenus() {
-  auto item = [&](QMenu* menu, QAction*& a, const char* nombre, const QString& texto) {
-    a = menu->addAction(texto);
-    a->setObjectName(nombre);
-  };
-  QMenu* archivo = menuBar()->addMenu("&Archivo");
-  archivo->setObjectName("Archivo1");
-  item(archivo, Nuevo1, "Nuevo1", "&Nuevo");
-  item(archivo, Abrir1, "Abrir1", "&Abrir");
-  item(archivo, Guardar1, "Guardar1", "&Guardar");
-  item(archivo, GuardarComo1, "GuardarComo1", "G&uardar como");
-  item(archivo, Exportarimagen1, "Exportarimagen1", "Exportar imagen…");
-  item(archivo, Guardarguion1, "Guardarguion1", "Guardar gu&ion…");
-  item(archivo, Salir1, "Salir1", "&Salir");
-  QMenu* edicion = menuBar()->addMenu("&Edición");
-  edicion->setObjectName("Edicion1");
-  item(edicion, Deshacer1, "Deshacer1", "&Deshacer");
-  item(edicion, Rehacer1, "Rehacer1", "&Rehacer");
-  Deshacer1->setShortcut(QKeySequence::Undo);
-  Rehacer1->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  edicion->addSeparator();
-  // A text box with the focus keeps Ctrl+A and Supr for its own text.
-  item(edicion, Seleccionartodo1, "Seleccionartodo1", "Seleccionar &todo");
-  Seleccionartodo1->setShortcut(QKeySequence::SelectAll);
-  item(edicion, Seleccionarnada1, "Seleccionarnada1", "Seleccionar &nada");
-  edicion->addSeparator();
-  item(edicion, Borrar1, "Borrar1", "&Borrar");
-  Borrar1->setShortcut(QKeySequence::Delete);
-  item(edicion, Mover1, "Mover1", "&Mover…");
-  item(edicion, Copiar1, "Copiar1", "&Copiar…");
-  item(edicion, Rotar1, "Rotar1", "R&otar…");
-  item(edicion, Reflejar1, "Reflejar1", "Re&flejar…");
-  item(edicion, Escalar1, "Escalar1", "&Escalar…");
-  QMenu* opciones = menuBar()->addMenu("&Opciones");
-  opciones->setObjectName("Opciones1");
-  item(opciones, Vistas1, "Vistas1", "&Vistas");
-  item(opciones, Planodibujo1, "Planodibujo1", "&Plano dibujo");
-  item(opciones, PlanodeCorte1, "PlanodeCorte1", "Plano de &Corte");
-  crearmenuver();
-  acerca1 = menuBar()->addAction("A&cerca de");
-  acerca1->setObjectName("acerca1");
-}
-
-void TForm1::crearmenuver() {
-  QMenu* ver = menuBar()->addMenu("&Ver");
-  ver->setObjectName("Ver1");
-  auto item = [&](QAction*& a, const char* nombre, const QString& texto, QKeySequence atajo,
-                  const char* mandato) {
-    a = ver->addAction(texto);
-    a->setObjectName(nombre);
-    a->setShortcut(atajo);
-    connect(a, &QAction::triggered, this, [this, mandato] { despachar(orden(mandato)); });
-  };
-  item(Acercar1, "Acercar1", "&Acercar", Qt::CTRL | Qt::Key_Plus, "acercar");
-  item(Alejar1, "Alejar1", "A&lejar", Qt::CTRL | Qt::Key_Minus, "alejar");
-  item(Tamanoreal1, "Tamanoreal1", "&Tamaño real", Qt::CTRL | Qt::Key_0, "tamano-real");
-  item(Encuadrar1, "Encuadrar1", "&Encuadrar", Qt::CTRL | Qt::Key_E, "encuadrar");
-}
-
-bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::ShortcutOverride) {
-    const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
-    // Left unaccepted, the key goes on to the shortcut.
-    for (QAction* a : {Acercar1, Alejar1, Tamanoreal1, Encuadrar1})
-      if (a->shortcut() == tecla) return true;
-  }
-  return QMainWindow::eventFilter(objeto, evento);
-}
-
+// As the controls stand, each field before its button: the line, the face and the
+// extrusion height, then the section's controls and the view vector under the section view.
 void TForm1::ordentabulacion() {
-  QWidget* orden[] = {Edits[0], Edits[1],    Edits[2],    Edits[3], Edits[4],
-                      Edits[5], Botonlinea,  Botoncara,   Editcara, Edit8,
-                      Edit9,    Edit10,      Botoncentro, ToolBar1, Botoncortar,
-                      ChBligar, Botonvision, Editvisx,    Editvisy, Editvisz};
+  QWidget* orden[] = {Edits[0],  Edits[1],    Edits[2], Edits[3], Edits[4],    Edits[5], Botonlinea,
+                      Botoncara, Editcara,    Edit8,    ChBligar, Botoncortar, Editvisx, Editvisy,
+                      Editvisz,  Botonvision, Edit9,    Edit10,   Botoncentro, ToolBar1};
   for (size_t i = 0; i + 1 < std::size(orden); ++i) setTabOrder(orden[i], orden[i + 1]);
 }
 
@@ -344,6 +280,10 @@ void TForm1::conectar() {
     connect(emisor, senal, this, [this, o] { despachar(o); });
   };
   al(Botonlinea, &QPushButton::clicked, [this] { BotonlineaClick(); });
+  // Enter in a field presses the button it is typed for.
+  for (QLineEdit* e : Edits) connect(e, &QLineEdit::returnPressed, Botonlinea, &QPushButton::click);
+  for (QLineEdit* e : {Editvisx, Editvisy, Editvisz})
+    connect(e, &QLineEdit::returnPressed, Botonvision, &QPushButton::click);
   mandar(TBcopiar, &QAction::triggered, orden("copiar-imagen"));
   al(Salir1, &QAction::triggered, [this] { Salir1Click(); });
   al(Botoncara, &QPushButton::clicked, [this] { BotoncaraClick(); });
@@ -412,15 +352,17 @@ void TForm1::conectarraton() {
         return std::nullopt;
     }
   };
-  // The middle button pans the view in every mode; the others go to the mode's tool.
+  // The middle button pans the view in every mode, by screen pixels; the others go to the
+  // mode's tool, in the picture's pixels.
   Image1->alpulsar = [this, boton](Qt::MouseButton b, QPoint p) {
-    if (b == Qt::MiddleButton) arrastre_ = p;
+    if (b == Qt::MiddleButton) arrastre_ = Image1->pantallaen(p);
     if (auto cual = boton(b)) ejecutar([&] { nucleo_.Image1MouseDown(*cual, p.x(), p.y()); });
   };
   Image1->almover = [this](QPoint p) {
     ejecutar([&] {
-      if (arrastre_ && p != *arrastre_) {
-        const QPoint paso = p - *std::exchange(arrastre_, p);
+      const QPoint enpantalla = Image1->pantallaen(p);
+      if (arrastre_ && enpantalla != *arrastre_) {
+        const QPoint paso = enpantalla - *std::exchange(arrastre_, enpantalla);
         nucleo_.atender(orden("desplazar", {paso.x(), paso.y()}));
       }
       // The tools still see every move, so that a drag after the pan starts where it is.
@@ -436,15 +378,15 @@ void TForm1::conectarraton() {
                               leerreal(Edit8->text().toStdString(), nucleo_.escena.separador), mas);
       });
   };
-  // The pixel under the cursor goes out counted from the middle of the view.
+  // The screen pixel under the cursor goes out counted from the middle of the view.
   Image1->alrodar = [this](int angulo, QPoint p) {
     constexpr int muesca = 120;
     rueda_ += angulo;
     const int muescas = rueda_ / muesca;
     rueda_ -= muescas * muesca;
-    if (muescas != 0)
-      despachar(
-          orden("rueda", {muescas, p.x() - Image1->width() / 2, p.y() - Image1->height() / 2}));
+    const QPoint desdemedio =
+        Image1->pantallaen(p) - QPoint(Image1->width() / 2, Image1->height() / 2);
+    if (muescas != 0) despachar(orden("rueda", {muescas, desdemedio.x(), desdemedio.y()}));
   };
 }
 
@@ -484,6 +426,7 @@ void TForm1::reflejar() {
   Label1->setText(e.entrandocara ? "Punto    =" : "");
   Label2->setText(e.entrandocara ? QString::number(e.numpunto) : "");
   if (Formvistas) Formvistas->reflejar();
+  reflejarescritorio();
   Image1->update();
 }
 
@@ -530,6 +473,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
   ejecutar([&] { cierra = nucleo_.soltarcambios(); });
   if (!cierra) return e->ignore();
   if (diario_) diario_->borrar();
+  guardageometria_->stop();
+  guardargeometria(objectName(), saveGeometry());
   e->accept();
 }
 
@@ -558,8 +503,9 @@ void TForm1::dropEvent(QDropEvent* e) {
 
 void TForm1::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
+  guardageometria_->start();
   const QSize area = centralWidget()->size();
-  const int dx = area.width() - diseno.width(), dy = area.height() - diseno.height();
+  const int dx = area.width() - areadiseno.width(), dy = area.height() - areadiseno.height();
   for (const Sitio& s : sitios_) {
     QRect r = s.diseno;
     switch (s.ancla) {
@@ -615,7 +561,7 @@ void TForm1::ponerpunto(Modo modo, Punto3 p) {
 void TForm1::ponercara(uint32_t) {}
 
 Tamano TForm1::tamanoimagen1() const {
-  return {Image1->width(), Image1->height()};
+  return Image1->tamanopixeles();
 }
 
 void TForm1::mostrarmapa() {
@@ -630,7 +576,7 @@ Lienzo& TForm1::imagen1() {
 }
 
 Lienzo& TForm1::imagen2() {
-  Image2->lienzo().redimensionar({Image2->width(), Image2->height()});
+  Image2->lienzo().redimensionar(Image2->tamanopixeles());
   return Image2->lienzo();
 }
 

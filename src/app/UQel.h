@@ -24,12 +24,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 class QToolBar;
 
 namespace vorlan {
 
 class DialogoEdicion;
+class MenuRecientes;
 class TFormAcerca;
+class TFormAyuda;
 class TFormcilindro;
 class TFormcono;
 class TFormplano;
@@ -64,14 +67,17 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void iniciardiario(const std::filesystem::path& carpeta);
 
  protected:
+  // The pictures follow the screen's pixel ratio when the window moves to another screen.
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   // The close box and "Salir": unsaved changes are offered to be saved first.
   void closeEvent(QCloseEvent* e) override;
   // A model file dropped on the window opens as "Abrir" would open it.
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
-  // The menu "Ver"'s shortcuts reach it from the text boxes too, where Ctrl+E would
-  // otherwise move to the end of the line.
+  // The menus' keys that a text box would take for itself (menus.cpp).
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
@@ -95,9 +101,12 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
 
   void crearcontroles(QWidget* area);
   void crearbarra(QWidget* area);
+  // The menus with their keys (menus.cpp).
   void crearmenus();
   // The menu "Ver": zoom and framing, each with its shortcut.
   void crearmenuver();
+  // "Ayuda › Guía de Vorlan": the help window, made the first time it is asked for.
+  void mostrarayuda();
   void ordentabulacion();
   void conectar();
   // The main view's mouse events go to the core as pixel positions.
@@ -112,10 +121,25 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   // Enabled states and texts that follow the core's state.
   void reflejar();
 
+  // The window on the desktop (ventanaescritorio.cpp).
+  // Where the window opens: where it was left, else at its designed place, either kept
+  // inside the screen's available area.
+  void colocarprimera();
+  // The title with the model's file name and its unsaved changes, and a file opened or
+  // saved under a new name among the recent ones.
+  void reflejarescritorio();
+  // The core told the pixel ratio of the main view's screen.
+  void ajustarrazon();
+
   // The middle button's drag: where the cursor was at the last step.
   std::optional<QPoint> arrastre_;
   // Eighths of a degree the wheel turned that do not yet make a whole notch.
   int rueda_ = 0;
+  // The file the model was last seen to be named after, for the recent files.
+  std::optional<std::string> nombrado_;
+  // Writes the window's geometry once it has stopped moving and changing size.
+  QTimer* guardageometria_ = nullptr;
+  bool mostrada_ = false;  // shown once already
 
   DialogosQt dialogosqt_{this};
   Dialogos* dialogos_ = &dialogosqt_;
@@ -150,7 +174,8 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   QAction *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar1 = nullptr, *GuardarComo1 = nullptr,
           *Exportarimagen1 = nullptr, *Guardarguion1 = nullptr, *Salir1 = nullptr,
           *Deshacer1 = nullptr, *Rehacer1 = nullptr, *Vistas1 = nullptr, *Planodibujo1 = nullptr,
-          *PlanodeCorte1 = nullptr, *acerca1 = nullptr;
+          *PlanodeCorte1 = nullptr, *Guia1 = nullptr, *acerca1 = nullptr;
+  MenuRecientes* Abrirreciente1 = nullptr;
   QAction *Seleccionartodo1 = nullptr, *Seleccionarnada1 = nullptr, *Borrar1 = nullptr,
           *Mover1 = nullptr, *Copiar1 = nullptr, *Rotar1 = nullptr, *Reflejar1 = nullptr,
           *Escalar1 = nullptr;
@@ -164,8 +189,13 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   TFormAcerca* FormAcerca = nullptr;
   DialogoEdicion *Formmover = nullptr, *Formcopiar = nullptr, *Formrotar = nullptr,
                  *Formreflejar = nullptr, *Formescalar = nullptr;
+  TFormAyuda* FormAyuda = nullptr;  // none until first asked for
 
  private:
+  // The client area below the menu bar, as the window was designed, and the least of it
+  // that a first start on a small screen shrinks it to: every control in sight, both
+  // views 120 pixels high.
+  static constexpr QSize areadiseno{654, 492}, areaminima{654, 263};
   // Where each control was placed in the window's design, for anchoring on resize.
   enum class Ancla { abajo, crece, crecealto, arriba, pie };
   struct Sitio {

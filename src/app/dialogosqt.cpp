@@ -2,10 +2,14 @@
 #include "app/dialogosqt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+
+#include "app/ajustes.h"
 
 namespace vorlan {
 
@@ -32,6 +36,17 @@ QStringList filtrosdialogo(const QString& filtro) {
 QWidget* dueno(QWidget* padre) {
   QWidget* activa = QApplication::activeWindow();
   return activa ? activa : padre;
+}
+
+// A name typed to be opened stands as it is, for a name without an extension is a binary
+// O3D file too; it takes the program's own extension only when no file of that name is
+// there. The open dialog takes any name, so that one left without it is not refused first.
+QString nombreabrir(const QString& nombre) {
+  const QString conextension = nombre + ".O3D";
+  if (!QFileInfo::exists(nombre) && QFileInfo(nombre).suffix().isEmpty() &&
+      QFileInfo::exists(conextension))
+    return conextension;
+  return nombre;
 }
 
 void caja(QWidget* padre, QMessageBox::Icon icono, std::string_view texto, const QString& titulo) {
@@ -78,6 +93,8 @@ bool DialogosQt::preguntasino(std::string_view texto, std::string_view titulo) {
   return m.clickedButton() == si;
 }
 
+// A name typed to be saved keeps what was typed: the core adds the extension of the file
+// type chosen. Every file dialog starts in the folder of the last file chosen in one.
 std::optional<ArchivoElegido> DialogosQt::pedirarchivo(bool guardar, std::string_view filtro) {
   return elegir(guardar, filtro, {});
 }
@@ -92,14 +109,16 @@ std::optional<ArchivoElegido> DialogosQt::elegir(bool guardar, std::string_view 
   QFileDialog d(padre_);
   if (!titulo.empty()) d.setWindowTitle(qtexto(titulo));
   d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  d.setFileMode(QFileDialog::AnyFile);
   const QStringList filtros = filtrosdialogo(qtexto(filtro));
   d.setNameFilters(filtros);
-  // A name typed to be saved keeps what was typed: the core adds the extension of the
-  // file type chosen. A name typed to be opened may leave out the program's own.
-  if (!guardar) d.setDefaultSuffix("O3D");
+  if (const QString carpeta = carpetaarchivos(); !carpeta.isEmpty() && QDir(carpeta).exists())
+    d.setDirectory(carpeta);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return ArchivoElegido{d.selectedFiles().first().toStdString(),
+  const QString nombre =
+      guardar ? d.selectedFiles().first() : nombreabrir(d.selectedFiles().first());
+  fijarcarpetaarchivos(QFileInfo(nombre).absolutePath());
+  return ArchivoElegido{nombre.toStdString(),
                         int(std::max<qsizetype>(filtros.indexOf(d.selectedNameFilter()), 0))};
 }
 

@@ -3,6 +3,8 @@
 
 #include <QShowEvent>
 
+#include "app/ajustes.h"
+#include "app/colocacion.h"
 #include "app/letra.h"
 
 namespace vorlan {
@@ -26,7 +28,10 @@ VentanaHerramienta::VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo
 void VentanaHerramienta::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   // A window the system shows again (after the main window was minimised) was never closed.
-  if (!e->spontaneous()) FormShow();
+  if (e->spontaneous()) return;
+  // Before the system shows it, so that it never flashes over the view.
+  if (vista_) colocarjunto(*this, *parentWidget(), *vista_, *cubrible_);
+  FormShow();
 }
 
 void VentanaHerramienta::FormShow() {
@@ -37,6 +42,7 @@ void VentanaHerramienta::FormShow() {
 void VentanaHerramienta::FormClose() {
   nucleo_.cerrardialogo(estado_);
   reflejar_();
+  guardarsitio(objectName(), pos());
 }
 
 }  // namespace vorlan

@@ -28,6 +28,14 @@ class VentanaHerramienta : public QDialog {
  public:
   VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo, std::function<void()> reflejar);
 
+  // The main window's view it picks on, and the part of the main window it may cover: the
+  // dialog first opens beside the main window, clear of the view, and then where the user
+  // leaves it, also in later runs.
+  void dejarver(const QWidget* vista, const QWidget* cubrible) {
+    vista_ = vista;
+    cubrible_ = cubrible;
+  }
+
  protected:
   void showEvent(QShowEvent* e) override;
   // FormShow: each time the dialog is shown.
@@ -41,6 +49,7 @@ class VentanaHerramienta : public QDialog {
  private:
   Modo modo_;
   DialogoHerramienta estado_;
+  const QWidget *vista_ = nullptr, *cubrible_ = nullptr;
 };
 
 }  // namespace vorlan

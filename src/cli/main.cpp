@@ -23,50 +23,52 @@ namespace vorlan {
 namespace {
 
 constexpr const char* ayuda =
-    "Usage: vorlan-cli info FILE\n"
-    "       vorlan-cli convert IN OUT\n"
-    "       vorlan-cli render IN OUT [--vector X,Y,Z] [--tamano WxH] [--sombrear] [--cubo]\n"
-    "                                [--escala S] [--encuadrar] [--visibles]\n"
-    "                                [--corte OUT] [--tamano-corte WxH]\n"
-    "                                [--plano-corte X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3]\n"
-    "       vorlan-cli guion SCRIPT [--abrir IN] [--guardar OUT] [--imagen OUT]\n"
-    "                               [--tamano WxH] [--sombrear] [--vector X,Y,Z]\n"
-    "                               [--escala S] [--encuadrar] [--visibles]\n"
-    "                               [--corte OUT] [--tamano-corte WxH]\n"
-    "       vorlan-cli comandos\n"
-    "       vorlan-cli --help | --version\n"
+    "Uso: vorlan-cli info ARCHIVO\n"
+    "     vorlan-cli convert ENTRADA SALIDA\n"
+    "     vorlan-cli render ENTRADA SALIDA [--vector X,Y,Z] [--tamano ANCHOxALTO]\n"
+    "                [--sombrear] [--cubo] [--escala S] [--encuadrar] [--visibles]\n"
+    "                [--corte CORTE] [--tamano-corte ANCHOxALTO]\n"
+    "                [--plano-corte X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3]\n"
+    "     vorlan-cli guion GUION [--abrir ENTRADA] [--guardar SALIDA] [--imagen IMAGEN]\n"
+    "                [--tamano ANCHOxALTO] [--sombrear] [--vector X,Y,Z] [--escala S]\n"
+    "                [--encuadrar] [--visibles] [--corte CORTE] [--tamano-corte ANCHOxALTO]\n"
+    "     vorlan-cli comandos\n"
+    "     vorlan-cli --help | --version\n"
     "\n"
-    "Files are read and written as the program's Open and Save as do, in the format that\n"
-    "the name's extension gives (any letter case): .obj is OBJ text; .stl, .ply, .off,\n"
-    ".gltf, .glb, .3ds, .dae and .fbx are read through assimp, and .stl and .ply written\n"
-    "(binary); every other name is the program's binary O3D format.\n"
-    "Pictures are written as SVG for .svg, PDF for .pdf and PNG for any other name (any\n"
-    "letter case); --visibles writes SVG and PDF pictures as the visible parts of the\n"
-    "hidden-line picture's edges and lines alone, lines without fills.\n"
-    "info    prints the format read, the model's counts, its BSP tree and its bounding box.\n"
-    "convert writes IN again as OUT, a model: a picture's name (.png, .svg, .pdf) is refused.\n"
-    "render  writes the main view's picture of IN (default view vector 0,0,1, size\n"
-    "        300x349, hidden-line faces, no view cube). Opening frames a model that\n"
-    "        would show as a dot or not wholly. Once the view vector is set, --escala\n"
-    "        shows a unit as S pixels (1e-06 to 1e+06) and --encuadrar then frames the\n"
-    "        model as \"Encuadrar\" does. --corte writes the section view's picture as\n"
-    "        well (size 327x349, at the main view's scale), cut as \"Cortar\" does once\n"
-    "        the view is set, by the plane through the three view points of --plano-corte\n"
-    "        (default the start-up plane, parallel to the screen through the world origin).\n"
-    "guion   runs the commands of SCRIPT, one a line, on an empty model (or on IN), through\n"
-    "        the window's own commands; then saves the model to OUT (not a picture's\n"
-    "        name) and writes the main view's picture, after the view vector, the scale\n"
-    "        and the framing if they are given, and the section view's picture as the\n"
-    "        script left it (--corte).\n"
-    "        Numbers use '.'. Blank lines and lines starting with '#' are skipped.\n"
-    "comandos prints the table of commands: every action of the window, as a script\n"
-    "        takes it, one a line with its arguments and what it does:\n";
+    "Los archivos se leen y se escriben como lo hacen «Abrir» y «Guardar como» del programa,\n"
+    "en el formato que da la extensión del nombre (en mayúsculas o minúsculas): .obj es\n"
+    "texto OBJ; .stl, .ply, .off, .gltf, .glb, .3ds, .dae y .fbx se leen con assimp, y .stl\n"
+    "y .ply se escriben (binarios); cualquier otro nombre es el formato binario O3D.\n"
+    "Las imágenes se escriben en SVG para .svg, PDF para .pdf y PNG para cualquier otro\n"
+    "nombre; con --visibles, las imágenes SVG y PDF son solo las partes visibles de las\n"
+    "aristas y las líneas de la imagen sin sombrear, líneas sin relleno.\n"
+    "info     escribe el formato leído, las cuentas del modelo, su árbol BSP y su caja.\n"
+    "convert  escribe ENTRADA de nuevo como SALIDA, un modelo: el nombre de una imagen\n"
+    "         (.png, .svg, .pdf) se rechaza.\n"
+    "render   escribe la imagen de la vista principal de ENTRADA (vector de visión 0,0,1,\n"
+    "         tamaño 300x349, caras sin sombrear, sin cubo de vistas).\n"
+    "         Al abrir se encuadra un modelo que se vería como un punto o no entero. Puesto\n"
+    "         el vector de visión, --escala muestra una unidad como S píxeles (de 1e-06 a\n"
+    "         1e+06) y --encuadrar encuadra luego el modelo como «Encuadrar». --corte\n"
+    "         escribe también la imagen de la vista de la sección (327x349, a la escala de\n"
+    "         la vista principal), cortada como «Cortar» una vez puesta la vista, por el\n"
+    "         plano de los tres puntos de la vista de --plano-corte (sin él, el plano del\n"
+    "         arranque, paralelo a la pantalla por el origen).\n"
+    "guion    ejecuta las órdenes de GUION, una por línea, sobre un modelo vacío (o sobre\n"
+    "         ENTRADA) con las órdenes de la propia ventana; luego guarda el modelo en\n"
+    "         SALIDA (no el nombre de una imagen) y escribe la imagen de la vista principal,\n"
+    "         tras el vector de visión, la escala y el encuadre si se dan, y la de la sección\n"
+    "         como la dejó el guion (--corte). Los números llevan «.». Se saltan las líneas\n"
+    "         vacías y las que empiezan por «#».\n"
+    "comandos escribe la tabla de órdenes: cada acción de la ventana, como la toma un guion,\n"
+    "         una por línea con sus argumentos y lo que hace:\n";
 
 constexpr const char* ayudafin =
     "\n"
-    "Exit codes: 0 done, 1 a file or a command was refused (the program's message goes to\n"
-    "standard error, for scripts as SCRIPT:LINE: message), 2 bad arguments or a script\n"
-    "that is not well formed. A script that stops saves and writes nothing.\n";
+    "Códigos de salida: 0 hecho; 1 un archivo o una orden rechazados (el mensaje del\n"
+    "programa va a la salida de errores, para los guiones como GUION:LÍNEA: mensaje); 2\n"
+    "argumentos incorrectos o un guion mal formado. Un guion que se detiene no guarda ni\n"
+    "escribe nada.\n";
 
 struct ErrorArgumentos {
   std::string texto;
@@ -117,8 +119,8 @@ int info(const std::string& archivo) {
 // A model is never written under a picture's name, where it would be taken for one.
 void destinomodelo(const std::string& salida) {
   if (formatoimagen(salida))
-    throw ErrorArgumentos{"a model cannot be written as a picture: " + salida +
-                          " (render writes pictures)"};
+    throw ErrorArgumentos{"un modelo no se escribe con el nombre de una imagen: " + salida +
+                          " (las imágenes las escribe render)"};
 }
 
 int convertir(const std::string& entrada, const std::string& salida) {
@@ -148,7 +150,7 @@ Tamano leertamano(std::string_view texto, std::string_view opcion) {
   };
   if (partes.size() != 2 || !entero(partes[0], t.ancho) || !entero(partes[1], t.alto))
     throw ErrorArgumentos{std::string(opcion) +
-                          " takes WIDTHxHEIGHT, each from 1 to 16384: " + std::string(texto)};
+                          " lleva ANCHOxALTO, cada uno de 1 a 16384: " + std::string(texto)};
   return t;
 }
 
@@ -172,9 +174,9 @@ Opciones leeropciones(const std::vector<std::string_view>& args,
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
     if (std::find(permitidas.begin(), permitidas.end(), a) == permitidas.end())
-      throw ErrorArgumentos{"unknown option: " + std::string(a)};
+      throw ErrorArgumentos{"opción desconocida: " + std::string(a)};
     auto valor = [&]() -> std::string {
-      if (i + 1 >= args.size()) throw ErrorArgumentos{std::string(a) + " needs a value"};
+      if (i + 1 >= args.size()) throw ErrorArgumentos{std::string(a) + " necesita un valor"};
       return std::string(args[++i]);
     };
     if (a == "--sombrear") {
@@ -205,7 +207,7 @@ Opciones leeropciones(const std::vector<std::string_view>& args,
       const std::string v = valor();
       const auto partes = partir(v, ',');
       if (partes.size() != 9)
-        throw ErrorArgumentos{"--plano-corte takes X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3: " + v};
+        throw ErrorArgumentos{"--plano-corte lleva X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3: " + v};
       o.planocorte = partes[0] + "," + partes[1] + "," + partes[2] + " " + partes[3] + "," +
                      partes[4] + "," + partes[5] + " " + partes[6] + "," + partes[7] + "," +
                      partes[8];
@@ -234,7 +236,7 @@ void ponerzoom(Nucleo& nucleo, const Opciones& o) {
 PedidoImagen pedido(const std::string& salida, const Opciones& o) {
   const PedidoImagen p = pedidode(salida, o.visibles);
   if (p.visibles && p.formato == FormatoImagen::png)
-    throw ErrorArgumentos{"--visibles writes SVG and PDF pictures only: " + salida};
+    throw ErrorArgumentos{"--visibles solo escribe imágenes SVG y PDF: " + salida};
   return p;
 }
 
@@ -292,7 +294,7 @@ int guion(const std::string& archivo, const Opciones& o) {
   comprobarimagenes(o.imagen, o);
   if (o.guardar) destinomodelo(*o.guardar);
   const std::optional<std::string> texto = leertexto(archivo);
-  if (!texto) throw ErrorArgumentos{"cannot read the script " + archivo};
+  if (!texto) throw ErrorArgumentos{"no se puede leer el guion " + archivo};
   auto leido = leerguion(*texto);
   if (const FalloGuion* f = std::get_if<FalloGuion>(&leido)) {
     std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
@@ -320,7 +322,7 @@ int guion(const std::string& archivo, const Opciones& o) {
 }
 
 int ejecutar(const std::vector<std::string_view>& args) {
-  if (args.empty()) throw ErrorArgumentos{"no command given (see --help)"};
+  if (args.empty()) throw ErrorArgumentos{"falta la orden (vorlan-cli --help da el uso)"};
   const std::string_view mandato = args[0];
   const std::vector<std::string_view> opciones(args.begin() + std::min<size_t>(args.size(), 3),
                                                args.end());
@@ -352,7 +354,8 @@ int ejecutar(const std::vector<std::string_view>& args) {
         leeropciones({args.begin() + 2, args.end()},
                      {"--abrir", "--guardar", "--imagen", "--tamano", "--sombrear", "--vector",
                       "--escala", "--encuadrar", "--visibles", "--corte", "--tamano-corte"}));
-  throw ErrorArgumentos{"bad arguments for '" + std::string(mandato) + "' (see --help)"};
+  throw ErrorArgumentos{"argumentos incorrectos para «" + std::string(mandato) +
+                        "» (vorlan-cli --help da el uso)"};
 }
 
 }  // namespace

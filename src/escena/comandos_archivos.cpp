@@ -77,9 +77,8 @@ Desenlace ejecutarabrir(Nucleo& n, const Argumentos& a) {
   e.descartadas = r.descartadas;
   Desenlace d = Desenlace::hecho(n.modeloreemplazado(std::move(leido), std::move(arbol), r));
   if (r.descartadas > 0) d.estado = "caras descartadas " + std::to_string(r.descartadas);
-  // Only the binary format shows the model's extent; a file without points shows the
-  // box as it was.
-  if (formatode(nombre) == "o3d") d.caja = textoscaja(e.cubo, e.separador);
+  // Every format shows the model's extent; a file without points shows the box as it was.
+  d.caja = textoscaja(e.cubo, e.separador);
   return d;
 }
 
@@ -103,7 +102,7 @@ Desenlace ejecutarguardar(Nucleo& n, const Argumentos& a) {
   }
   e.archivo = nombre;
   e.sinnombre = false;
-  e.modificado = false;
+  n.marcarguardado();
   // The save went well, but it did not keep everything: say so, once.
   if (e.modelo.numlineas() > 0 && !guardalineas(nombre))
     return Desenlace::aviso(formatode(nombre) == "obj"

@@ -27,8 +27,11 @@ Nucleo::PasoHistoria::~PasoHistoria() {
                         e.cubo.mostrarcubo,
                         {},
                         {}});
+    // The saved state among those undone is gone with them.
+    if (h.guardado && *h.guardado >= h.hechos.size()) h.guardado.reset();
     h.deshechos.clear();
   } catch (const std::bad_alloc&) {
+    nucleo_.historial_.guardado.reset();
   }
   e.modificado = true;
 }
@@ -69,11 +72,17 @@ bool Nucleo::rehacer() {
   return true;
 }
 
-// The vertices under the cursor may be gone, and so may what was selected.
+// The vertices under the cursor may be gone, and so may what was selected; back at the
+// saved state, the model is as saved.
 void Nucleo::rehecho() {
   olvidarvertices(escena.raton);
   depurarseleccion(escena);
-  escena.modificado = true;
+  escena.modificado = historial_.guardado != historial_.hechos.size();
+}
+
+void Nucleo::marcarguardado() {
+  historial_.guardado = historial_.hechos.size();
+  escena.modificado = false;
 }
 
 namespace {

@@ -1,4 +1,5 @@
 // Zoom, pan and framing of the main view.
+#include <algorithm>
 #include <cmath>
 
 #include "escena/ejecuciones.h"
@@ -35,24 +36,29 @@ Desenlace ejecutaralejar(Nucleo& n, const Argumentos&) {
 }
 
 // About the middle of the pixel under the cursor, which so keeps showing what it showed.
-// The pixel is counted from the middle of the view, so that a script replays it on a view
-// of any size.
+// The pixel is the screen's, counted from the middle of the view, so that a script replays
+// it on a view of any size and pixel ratio.
 Desenlace ejecutarrueda(Nucleo& n, const Argumentos& a) {
   const int muescas = a.entero(0);
   if (muescas == 0) return Desenlace::hecho();
-  const Tamano t = n.tamanoimagen1();
-  const double x = a.entero(1) + t.ancho / 2 + 0.5, y = a.entero(2) + t.alto / 2 + 0.5;
+  const Tamano t = n.tamanoimagen1(), s = n.tamanopantalla();
+  const double r = n.escena.razon;
+  const double x = (a.entero(1) + s.ancho / 2 + 0.5) * r, y = (a.entero(2) + s.alto / 2 + 0.5) * r;
   if (!acercar(n.escena.vista, std::pow(pasozoom, muescas), t, x, y)) return Desenlace::hecho();
   return redibujarvista(n);
 }
 
+// One unit a screen pixel.
 Desenlace ejecutartamanoreal(Nucleo& n, const Argumentos&) {
   tamanoreal(n.escena.vista);
+  n.escena.vista.escala = n.escena.razon;
   return redibujarvista(n);
 }
 
+// Screen pixels.
 Desenlace ejecutardesplazar(Nucleo& n, const Argumentos& a) {
-  desplazar(n.escena.vista, a.entero(0), a.entero(1));
+  const double r = n.escena.razon;
+  desplazar(n.escena.vista, a.entero(0) * r, a.entero(1) * r);
   return redibujarvista(n);
 }
 
@@ -64,10 +70,11 @@ Desenlace ejecutarencuadrar(Nucleo& n, const Argumentos&) {
   return redibujarvista(n);
 }
 
-// The view origin stays at the middle pixel, so the translation needs no change.
+// The view origin stays at the middle pixel, so the translation needs no change. S counts
+// screen pixels.
 Desenlace ejecutarescala(Nucleo& n, const Argumentos& a) {
   if (!escalavalida(a.doble(0))) return Desenlace::incorrecto("la escala va de 1e-06 a 1e+06");
-  n.escena.vista.escala = a.doble(0);
+  n.escena.vista.escala = std::min(a.doble(0) * n.escena.razon, escalamaxima);
   return redibujarvista(n);
 }
 

@@ -1,11 +1,28 @@
 // The mouse on the main view, and the tool dialogs that take its picks: what they make
 // goes out as orders.
+#include <cmath>
 #include <cstdlib>
 
 #include "escena/nucleo.h"
 #include "escena/seleccionar.h"
 
 namespace vorlan {
+
+namespace {
+
+// A rotation step in the picture's pixels as the screen's, which `girar` counts: each end
+// is rounded to its screen pixel, so that the steps of a drag add up to its whole length
+// and it turns as far a screen pixel at any pixel ratio; the end is counted from the
+// middle of the screen's view, as at a ratio of 1.
+PasoGiro enpantalla(const PasoGiro& p, double razon, Tamano t, Tamano pantalla) {
+  if (razon == 1) return p;
+  auto pixel = [razon](double x) { return static_cast<int>(std::lround(x / razon)); };
+  const int x = pixel(p.x + t.ancho / 2), y = pixel(p.y + t.alto / 2);
+  const int x0 = pixel(p.x - p.dx + t.ancho / 2), y0 = pixel(p.y - p.dy + t.alto / 2);
+  return {x - x0, y - y0, x - pantalla.ancho / 2, y - pantalla.alto / 2};
+}
+
+}  // namespace
 
 ContextoRaton Nucleo::contextoraton() {
   Imagenes& imagenes = ventana_.imagenes();
@@ -17,7 +34,8 @@ ContextoRaton Nucleo::contextoraton() {
           imagenes.imagen1(),
           imagenes.tamanoimagen1(),
           *this,
-          escena.separador};
+          escena.separador,
+          escena.razon};
 }
 
 void Nucleo::textoestado(std::string_view texto) {
@@ -34,8 +52,10 @@ void Nucleo::Image1MouseDown(Boton boton, int x, int y) {
 
 void Nucleo::Image1MouseMove(int x, int y) {
   const Gesto g = vorlan::Image1MouseMove(contextoraton(), x, y);
-  if (const auto* p = std::get_if<PasoGiro>(&g))
-    atender(orden("girar", {p->dx, p->dy, p->x, p->y}));
+  if (const auto* g1 = std::get_if<PasoGiro>(&g)) {
+    const PasoGiro p = enpantalla(*g1, escena.razon, tamanoimagen1(), tamanopantalla());
+    atender(orden("girar", {p.dx, p.dy, p.x, p.y}));
+  }
 }
 
 void Nucleo::Image1MouseUp(Boton boton, int x, int y, const Resultado<float>& altura, bool mas) {

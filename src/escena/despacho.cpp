@@ -88,7 +88,7 @@ void Nucleo::proyectar() {
 }
 
 void Nucleo::pintar(const Pintura& p) {
-  if (!proyectado_) proyectar();
+  if (p.reproyectar || !proyectado_) proyectar();
   switch (p.principal) {
     case Principal::igual:
       break;

@@ -58,6 +58,10 @@ struct Escena {
   std::optional<Punto3> medida;     // the first point picked by "Medir", while a second is due
   Color colorfondo{240, 240, 240};  // the system's button-face colour
   char separador = '.';             // the system's decimal separator
+  // The pictures' pixels to a screen pixel. The pictures are painted in the device's
+  // pixels, the view's scale counts them; the commands' pixels are the screen's, so that a
+  // script draws the same on any screen.
+  double razon = 1;
 
   // The section view.
   PlanoCorte corte;    // the cutting plane, in view coordinates

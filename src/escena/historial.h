@@ -1,6 +1,8 @@
 // The history of the model's changes, for undo and redo.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "hidden/arbol.h"
@@ -24,6 +26,9 @@ struct Cambio {
 // There is no fixed depth: each change holds only what it added.
 struct Historial {
   std::vector<Cambio> hechos, deshechos;
+  // How many changes were done when the model was as it was last saved, opened or made
+  // new; nothing once no undo or redo leads back there.
+  std::optional<size_t> guardado = 0;
 };
 
 }  // namespace vorlan

@@ -37,6 +37,8 @@ class Nucleo : private EntornoRaton {
 
   // The main view's size now, and the window's pictures.
   Tamano tamanoimagen1() const { return ventana_.imagenes().tamanoimagen1(); }
+  // The main view's size in screen pixels, which the commands count.
+  Tamano tamanopantalla() const;
   Imagenes& imagenes() { return ventana_.imagenes(); }
 
   // --- The dispatcher (despacho.cpp)
@@ -83,6 +85,10 @@ class Nucleo : private EntornoRaton {
   void dibujarcorte();
   // The main view blank: the background inside a one-pixel black outline, no marker.
   void pintarblanco();
+  // The window's pictures now take `razon` device pixels to a screen pixel: the scale
+  // follows, so that the model shows at the size it showed, and a painted view is painted
+  // again at its new size.
+  void fijarrazon(double razon);
 
   // --- Undo and redo (comandos_historia.cpp)
   bool hayquedeshacer() const;
@@ -91,6 +97,8 @@ class Nucleo : private EntornoRaton {
   // (made again, for rehacer); the view stays. False when there was nothing to do.
   bool deshacer();
   bool rehacer();
+  // The model was saved as it is now: undo and redo back to here leave it unmodified.
+  void marcarguardado();
 
   // --- Files, with what they ask first (comandos_archivos.cpp)
   // "Nuevo", after offering to save unsaved changes.

@@ -2,6 +2,9 @@
 // its blank picture and the section view.
 #include "escena/pintura.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "escena/nucleo.h"
 #include "hidden/cubo.h"
 #include "section/corte.h"
@@ -57,6 +60,21 @@ void Nucleo::pintarblanco() {
   mapa.rectangulo(0, 0, t.ancho, t.alto);
   imagenes.mostrarmapa();
   escena.raton.cuadroenimagen = false;
+}
+
+Tamano Nucleo::tamanopantalla() const {
+  const Tamano t = tamanoimagen1();
+  const double r = escena.razon;
+  return {static_cast<int>(std::lround(t.ancho / r)), static_cast<int>(std::lround(t.alto / r))};
+}
+
+void Nucleo::fijarrazon(double razon) {
+  if (!(razon > 0) || razon == escena.razon) return;
+  Vista& v = escena.vista;
+  v.escala = std::clamp(v.escala * razon / escena.razon, escalaminima, escalamaxima);
+  escena.razon = razon;
+  // A view not painted yet stays so.
+  if (ventana_.imagenes().mapa().tamano() != Tamano{}) pintar({true, Principal::escena});
 }
 
 void Nucleo::dibujarcorte() {

@@ -8,8 +8,11 @@ namespace vorlan {
 
 // The dialogs match patterns without regard to letter case, so "*.stl" also shows
 // "PIEZA.STL".
+// The open dialog shows every model it can open first.
 inline constexpr char filtroabrir[] =
-    "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj"
+    "Todos los modelos (*.O3D *.obj *.stl *.ply *.off *.gltf *.glb *.3ds *.dae *.fbx)"
+    "|*.O3D *.obj *.stl *.ply *.off *.gltf *.glb *.3ds *.dae *.fbx"
+    "|Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj"
     "|Estereolitografía (*.stl)|*.stl"
     "|Polígonos de Stanford (*.ply)|*.ply"
     "|Objetos de Geomview (*.off)|*.off"
@@ -17,9 +20,7 @@ inline constexpr char filtroabrir[] =
     "|Escenas glTF binarias (*.glb)|*.glb"
     "|3D Studio (*.3ds)|*.3ds"
     "|Escenas COLLADA (*.dae)|*.dae"
-    "|Escenas FBX (*.fbx)|*.fbx"
-    "|Todos los modelos (*.O3D *.obj *.stl *.ply *.off *.gltf *.glb *.3ds *.dae *.fbx)"
-    "|*.O3D *.obj *.stl *.ply *.off *.gltf *.glb *.3ds *.dae *.fbx";
+    "|Escenas FBX (*.fbx)|*.fbx";
 
 inline constexpr char filtroguardar[] =
     "Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.OBJ"

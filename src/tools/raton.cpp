@@ -209,9 +209,9 @@ void buscarvertice(const ContextoRaton& ctx, int x, int y) {
   // The window of 5 screen pixels in view coordinates: the mapping is undone on the
   // bounds once instead of being applied to every vertex.
   const int ancho = v.anchoimagen, alto = v.altoimagen;
-  const double x0 = devista(x - ventana, ancho, v.escala),
-               x1 = devista(x + ventana, ancho, v.escala);
-  const double y0 = devista(y - ventana, alto, v.escala), y1 = devista(y + ventana, alto, v.escala);
+  const double lado = ventana * ctx.razon;
+  const double x0 = devista(x - lado, ancho, v.escala), x1 = devista(x + lado, ancho, v.escala);
+  const double y0 = devista(y - lado, alto, v.escala), y1 = devista(y + lado, alto, v.escala);
   for (uint32_t i = 0; i + 2 < n; i += 3) {
     const double vx = pv[i], vy = pv[i + 1];
     // One branch, rarely taken: a short-circuit test mispredicts on every other vertex.
@@ -222,8 +222,8 @@ void buscarvertice(const ContextoRaton& ctx, int x, int y) {
 
   const uint32_t c = e.candidatos[0];
   const double sx = enpixeles(pv[c], ancho, v.escala), sy = enpixeles(pv[c + 1], alto, v.escala);
-  e.cuadro = {Pixel{int(std::trunc(sx - ventana)), int(std::trunc(sy - ventana))},
-              Pixel{int(std::trunc(sx + ventana)), int(std::trunc(sy + ventana))}};
+  e.cuadro = {Pixel{int(std::trunc(sx - lado)), int(std::trunc(sy - lado))},
+              Pixel{int(std::trunc(sx + lado)), int(std::trunc(sy + lado))}};
   imagen.rectangulo(e.cuadro[0].x, e.cuadro[0].y, e.cuadro[1].x, e.cuadro[1].y);
   e.cuadroenimagen = true;
   ctx.entorno.textoestado(textocoordenadas(ctx.modelo.punto(c), ctx.separador));

@@ -72,7 +72,8 @@ struct ContextoRaton {
   Lienzo& imagen1;  // the picture the main view shows, for the mouse feedback
   Tamano tamano1;   // the main view's size
   EntornoRaton& entorno;
-  char separador;  // the system's decimal separator
+  char separador;    // the system's decimal separator
+  double razon = 1;  // the picture's pixels to a screen pixel: the snapping window is the screen's
 };
 
 // A step of a rotation drag: the cursor moved by (dx, dy) to (x, y), counted from the
@@ -121,7 +122,7 @@ void poligonoterminado(EstadoRaton& estado);
 void pasogiro(Matriz& matriz, Modo modo, int dx, int dy, int x, int y);
 
 // Refreshes candidatos and enganchado for the cursor at (x, y): every vertex whose view
-// position lies strictly within 5 pixels each way. Moves the marking square to the first
+// position lies strictly within 5 screen pixels each way. Moves the marking square to the first
 // candidate and shows its world coordinates in the status bar.
 void buscarvertice(const ContextoRaton& ctx, int x, int y);
 

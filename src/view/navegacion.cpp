@@ -57,7 +57,7 @@ bool acercar(Vista& v, double factor, Tamano imagen, double x, double y) {
   return true;
 }
 
-void desplazar(Vista& v, int dx, int dy) {
+void desplazar(Vista& v, double dx, double dy) {
   v.centrox = static_cast<float>(v.centrox + dx / v.escala);
   v.centroy = static_cast<float>(v.centroy + dy / v.escala);
 }

@@ -21,8 +21,8 @@ bool escalavalida(double escala);
 // middle half-way): centrox and centroy make up for the change. False, with the view
 // unchanged, when the scale would leave [escalaminima, escalamaxima].
 bool acercar(Vista& v, double factor, Tamano imagen, double x, double y);
-// Moves the picture by (dx, dy) pixels.
-void desplazar(Vista& v, int dx, int dy);
+// Moves the picture by (dx, dy) pixels, which need not be whole.
+void desplazar(Vista& v, double dx, double dy);
 // The pivot at the box's centre, which goes to the middle of a main view of size `imagen`,
 // and the scale at which the box, as the current rotation projects it, spans 90 % of the
 // view's smaller side (within the scale's bounds). A box that projects to a point keeps

@@ -186,7 +186,7 @@ class PruebaComandos : public QObject {
     respuesta = o3d;
     form1->Abrir1->trigger();
     QCOMPARE(filtros.last(), QString(filtroabrir));
-    QVERIFY(filtros.last().startsWith("Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj|"));
+    QVERIFY(filtros.last().startsWith("Todos los modelos ("));
     QCOMPARE(escena().modelo.numcaras(), 6u);
     QCOMPARE(escena().modelo.lineas().cuenta(), 2u);
     // The binary format shows the model's extent in X1 … Z2.
@@ -194,13 +194,44 @@ class PruebaComandos : public QObject {
     QCOMPARE(control<QLineEdit>("Edit6")->text(), QString("40"));
     QCOMPARE(escena().vista.matrizvista.m[14], 300.0f);
 
-    // The OBJ file opens too; the extent boxes keep what they showed.
-    control<QLineEdit>("Edit1")->setText("7");
+    // The OBJ file opens too, without the lines.
     respuesta = carpeta.filePath("cubo.obj");
     form1->Abrir1->trigger();
     QCOMPARE(escena().modelo.numcaras(), 6u);
     QCOMPARE(escena().modelo.lineas().cuenta(), 0u);
-    QCOMPARE(control<QLineEdit>("Edit1")->text(), QString("7"));
+    QVERIFY(mensajes.isEmpty());
+  }
+
+  // Whatever the format, X1 … Z2 show the extent of the model opened; a file without
+  // points leaves them as they were.
+  void extensionalabrir_data() {
+    QTest::addColumn<QString>("archivo");
+    for (const char* nombre : {"tri.O3D", "tri.obj", "tri.stl", "tri.ply"})
+      QTest::newRow(nombre) << nombre;
+  }
+  void extensionalabrir() {
+    QFETCH(QString, archivo);
+    QTemporaryDir carpeta;
+    QTest::mouseClick(control("Botoncara"), Qt::LeftButton);
+    for (const char* p : {"-1,0,0", "10,0,0", "0,20,5", ""}) teclear(p);
+    respuesta = carpeta.filePath(archivo);
+    form1->GuardarComo1->trigger();
+    form1->Nuevo1->trigger();
+    for (QLineEdit* e : form1->Edits) e->setText("7");
+    form1->Abrir1->trigger();
+    QCOMPARE(escena().modelo.numcaras(), 1u);
+    auto caja = [&] {
+      QStringList textos;
+      for (QLineEdit* e : form1->Edits) textos << e->text();
+      return textos;
+    };
+    const QStringList extension{"-1", "0", "0", "10", "20", "5"};
+    QCOMPARE(caja(), extension);
+    respuesta = carpeta.filePath("vacio.O3D");
+    form1->Nuevo1->trigger();
+    form1->GuardarComo1->trigger();
+    form1->Abrir1->trigger();
+    QCOMPARE(caja(), extension);
     QVERIFY(mensajes.isEmpty());
   }
 

@@ -1,6 +1,7 @@
-// What a desktop program is expected to do: undo and redo from the menu and the keyboard,
-// no work lost on leaving, files from the command line and from a drop, the chosen file
-// type, and the picture exported.
+// What a desktop program is expected to do: its keys, undo and redo from the menu and the
+// keyboard, a title that names the file, no work lost on leaving, files from the command
+// line and from a drop, the file type chosen and the name typed, the picture exported, and
+// its guide.
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -8,10 +9,14 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <functional>
 
 #include "app/UQel.h"
@@ -73,6 +78,34 @@ class PruebaEscritorio : public QObject {
     return f.fileName();
   }
 
+  // Answers the next file dialog that shows with `accion`.
+  void alabrirdialogo(std::function<void(QFileDialog*)> accion) {
+    auto* espera = new QTimer(this);
+    connect(espera, &QTimer::timeout, this, [espera, accion] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (!d || !d->isVisible()) continue;
+        espera->stop();
+        espera->deleteLater();
+        accion(d);
+        return;
+      }
+    });
+    espera->start(10);
+  }
+  void teclearcara() {
+    QTest::mouseClick(control("Botoncara"), Qt::LeftButton);
+    for (const char* p : {"0,0,0", "10,0,0", "0,10,0", ""}) {
+      control<QLineEdit>("Editcara")->setText(p);
+      QTest::keyClick(control("Editcara"), Qt::Key_Return);
+    }
+  }
+  void enfocar(const QString& nombre) {
+    form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+    control(nombre.toLatin1())->setFocus();
+  }
+
  private slots:
   void init() {
     dialogos = {};
@@ -80,6 +113,114 @@ class PruebaEscritorio : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
   }
   void cleanup() { form1.reset(); }
+
+  // Each key reaches its command, also from the text box that has the focus.
+  void teclas_data() {
+    QTest::addColumn<QKeySequence>("tecla");
+    QTest::addColumn<QString>("accion");
+    QTest::newRow("Ctrl+N") << QKeySequence("Ctrl+N") << "Nuevo1";
+    QTest::newRow("Ctrl+O") << QKeySequence("Ctrl+O") << "Abrir1";
+    QTest::newRow("Ctrl+S") << QKeySequence("Ctrl+S") << "Guardar1";
+    QTest::newRow("Ctrl+Shift+S") << QKeySequence("Ctrl+Shift+S") << "GuardarComo1";
+    QTest::newRow("Ctrl+Q") << QKeySequence("Ctrl+Q") << "Salir1";
+    QTest::newRow("F1") << QKeySequence("F1") << "Guia1";
+    QTest::newRow("Ctrl+Z") << QKeySequence("Ctrl+Z") << "Deshacer1";
+    QTest::newRow("Ctrl+Y") << QKeySequence("Ctrl+Y") << "Rehacer1";
+    QTest::newRow("Ctrl+Shift+Z") << QKeySequence("Ctrl+Shift+Z") << "Rehacer1";
+  }
+  void teclas() {
+    QFETCH(QKeySequence, tecla);
+    QFETCH(QString, accion);
+    // Something to undo and something to redo.
+    linea();
+    linea();
+    form1->Deshacer1->trigger();
+    QSignalSpy disparos(control<QAction>(accion.toLatin1()), &QAction::triggered);
+    enfocar("Edit3");
+    QTest::keySequence(QApplication::focusWidget(), tecla);
+    QCOMPARE(disparos.count(), 1);
+  }
+
+  // A box with typing of its own undoes and redoes that first; then the keys go to the model.
+  void deshacerloescrito() {
+    linea();
+    enfocar("Edit1");
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    const struct {
+      const char* tecla;
+      const char* texto;
+      uint32_t lineas;
+    } pasos[] = {
+        {"Ctrl+Z", "-40", 2}, {"Ctrl+Z", "-40", 0}, {"Ctrl+Y", "-405", 0}, {"Ctrl+Y", "-405", 2}};
+    for (const auto& p : pasos) {
+      QTest::keySequence(QApplication::focusWidget(), QKeySequence(p.tecla));
+      QCOMPARE(control<QLineEdit>("Edit1")->text(), QString(p.texto));
+      QCOMPARE(modelo().lineas().cuenta(), p.lineas);
+    }
+  }
+
+  // The title names the model's file, marked while it has changes not saved.
+  void titulo_data() {
+    QTest::addColumn<QStringList>("pasos");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("nuevo") << QStringList() << "Sin título — Vorlan";
+    QTest::newRow("cambiado") << QStringList{"cara"} << "Sin título* — Vorlan";
+    QTest::newRow("abierto") << QStringList{"abrir"} << "casa.obj — Vorlan";
+    QTest::newRow("abierto y cambiado") << QStringList{"abrir", "cara"} << "casa.obj* — Vorlan";
+    QTest::newRow("guardado") << QStringList{"abrir", "cara", "guardar"} << "casa.obj — Vorlan";
+    QTest::newRow("deshecho lo guardado")
+        << QStringList{"abrir", "cara", "guardar", "deshacer"} << "casa.obj* — Vorlan";
+    QTest::newRow("vuelta a lo guardado")
+        << QStringList{"abrir", "cara", "guardar", "cara", "deshacer"} << "casa.obj — Vorlan";
+    QTest::newRow("rehecho") << QStringList{"abrir", "cara",     "guardar",
+                                            "cara",  "deshacer", "rehacer"}
+                             << "casa.obj* — Vorlan";
+    QTest::newRow("nuevo tras abrir")
+        << QStringList{"abrir", "cara", "nuevo"} << "Sin título — Vorlan";
+    QTest::newRow("guardado como") << QStringList{"cara", "guardarcomo"} << "otra.O3D — Vorlan";
+  }
+  void titulo() {
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, titulo);
+    const QString casa = escribir("casa.obj", "v 0 0 1\nv 9 0 1\nv 0 9 1\nf 1 2 3\n");
+    dialogos.respuesta = carpeta.filePath("otra.O3D");
+    for (const QString& paso : pasos) {
+      if (paso == "abrir") form1->abrirarchivo(casa);
+      if (paso == "cara") teclearcara();
+      if (paso == "guardar") form1->Guardar1->trigger();
+      if (paso == "guardarcomo") form1->GuardarComo1->trigger();
+      if (paso == "deshacer") form1->Deshacer1->trigger();
+      if (paso == "rehacer") form1->Rehacer1->trigger();
+      if (paso == "nuevo") form1->Nuevo1->trigger();
+    }
+    QCOMPARE(form1->windowHandle()->title(), titulo);
+    QCOMPARE(form1->isWindowModified(), titulo.contains('*'));
+    QVERIFY(dialogos.mensajes.isEmpty());
+  }
+
+  // Enter in a field presses the button it is typed for.
+  void intro_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("boton");
+    for (const char* c : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
+      QTest::newRow(c) << c << "Botonlinea";
+    for (const char* c : {"Editvisx", "Editvisy", "Editvisz"})
+      QTest::newRow(c) << c << "Botonvision";
+  }
+  void intro() {
+    QFETCH(QString, campo);
+    QFETCH(QString, boton);
+    control<QLineEdit>("Editvisx")->setText("1");
+    control<QLineEdit>("Editvisz")->setText("0");
+    QSignalSpy pulsado(control<QPushButton>(boton.toLatin1()), &QPushButton::clicked);
+    enfocar(campo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(pulsado.count(), 1);
+    if (boton == "Botonlinea")
+      QCOMPARE(modelo().lineas().cuenta(), 2u);
+    else
+      QCOMPARE(form1->nucleo().escena.vista.matrizvista.m[8], 1.0f);
+  }
 
   void deshaceryrehacer() {
     QVERIFY(!form1->Deshacer1->isEnabled() && !form1->Rehacer1->isEnabled());
@@ -176,6 +317,51 @@ class PruebaEscritorio : public QObject {
     QVERIFY(QFile::exists(carpeta.filePath("modelo.obj")));
     QCOMPARE(QString::fromStdString(form1->nucleo().escena.archivo),
              carpeta.filePath("modelo.obj"));
+  }
+
+  // The real open dialog: a name typed without an extension opens as it stands, a binary
+  // O3D file, and takes ".O3D" only when no file of that name is there.
+  void nombresinextension_data() {
+    QTest::addColumn<QStringList>("hay");
+    QTest::addColumn<QString>("abre");
+    QTest::newRow("solo sin extension") << QStringList{"pieza"} << "pieza";
+    QTest::newRow("solo con extension") << QStringList{"pieza.O3D"} << "pieza.O3D";
+    QTest::newRow("los dos") << QStringList{"pieza", "pieza.O3D"} << "pieza";
+  }
+  void nombresinextension() {
+    QFETCH(QStringList, hay);
+    QFETCH(QString, abre);
+    for (const QString& nombre : hay) escribir(nombre, QByteArray(6, '\0'));
+    DialogosQt reales(form1.get());
+    form1->fijardialogos(reales);
+    alabrirdialogo([&](QFileDialog* d) {
+      d->setDirectory(carpeta.path());
+      d->findChild<QLineEdit*>("fileNameEdit")->setText("pieza");
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    form1->Abrir1->trigger();
+    form1->fijardialogos(dialogos);
+    QCOMPARE(QString::fromStdString(form1->nucleo().escena.archivo), carpeta.filePath(abre));
+    for (const QString& nombre : hay) QFile::remove(carpeta.filePath(nombre));
+  }
+
+  // "Ayuda › Guía de Vorlan": the guide the program comes with, in a window on the screen.
+  void guia() {
+    form1->Guia1->trigger();
+    auto* ventana = form1->findChild<QWidget*>("FormAyuda");
+    QVERIFY(ventana && ventana->isVisible());
+    QCOMPARE(ventana->windowTitle(), QString("Ayuda de Vorlan"));
+    QVERIFY(ventana->screen()->availableGeometry().contains(ventana->frameGeometry()));
+    const QString texto = prueba::buscar<QTextBrowser>(ventana, "Textoayuda")->toPlainText();
+    for (const char* tema :
+         {"Líneas y caras", "Dibujar con el ratón", "Extruir", "Cilindros y conos", "Girar",
+          "Cortar", "Archivos", "Guardar guion", "Recuperar el trabajo", "Teclas", "Ctrl+Z", "F1"})
+      QVERIFY2(texto.contains(QString::fromUtf8(tema)), tema);
+    // Asked for again, the same window comes back.
+    ventana->close();
+    form1->Guia1->trigger();
+    QCOMPARE(form1->findChildren<QWidget*>("FormAyuda").size(), 1);
+    QVERIFY(ventana->isVisible());
   }
 
   void exportarimagen() {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/UQel.h"
 #include "app/arranque.h"
@@ -99,7 +100,7 @@ class PruebaVentana : public QObject {
   }
 
   void estadoinicial() {
-    QCOMPARE(form1->windowTitle(), QString("Vorlan"));
+    QCOMPARE(form1->windowHandle()->title(), QString("Sin título — Vorlan"));
     QCOMPARE(form1->pos(), QPoint(253, 108));
     QVERIFY(!control("Editcara")->isEnabled());
     QVERIFY(!control("Botoncentro")->isEnabled());
@@ -111,12 +112,12 @@ class PruebaVentana : public QObject {
   }
 
   void tabulacion() {
-    // Tab walks the controls that can take the focus in the window's order; the hidden
-    // ones, the disabled Editcara and the tool bar are passed over.
-    const QStringList orden = {"Edit1",    "Edit2",       "Edit3",      "Edit4",
-                               "Edit5",    "Edit6",       "Botonlinea", "Botoncara",
-                               "Edit8",    "Botoncortar", "ChBligar",   "Botonvision",
-                               "Editvisx", "Editvisy",    "Editvisz",   "Edit1"};
+    // Tab walks the controls that can take the focus as they stand, each field before its
+    // button; the hidden ones, the disabled Editcara and the tool bar are passed over.
+    const QStringList orden = {"Edit1",    "Edit2",    "Edit3",       "Edit4",
+                               "Edit5",    "Edit6",    "Botonlinea",  "Botoncara",
+                               "Edit8",    "ChBligar", "Botoncortar", "Editvisx",
+                               "Editvisy", "Editvisz", "Botonvision", "Edit1"};
     form1->activateWindow();
     control("Edit1")->setFocus();
     QStringList recorrido{QApplication::focusWidget()->objectName()};
@@ -222,6 +223,7 @@ class PruebaVentana : public QObject {
     QCOMPARE(encontrados, QStringList({"&Archivo",
                                        "  &Nuevo",
                                        "  &Abrir",
+                                       "  Abrir &reciente",
                                        "  &Guardar",
                                        "  G&uardar como",
                                        "  Exportar imagen…",
@@ -249,6 +251,8 @@ class PruebaVentana : public QObject {
                                        "  A&lejar",
                                        "  &Tamaño real",
                                        "  &Encuadrar",
+                                       "Ay&uda",
+                                       "  Guía de Vorlan",
                                        "A&cerca de"}));
   }
 

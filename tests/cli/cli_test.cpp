@@ -224,7 +224,8 @@ TEST_F(CliTest, ArgumentosMalosDanUnaLineaYCodigo2) {
 TEST_F(CliTest, AyudaYVersion) {
   const Salida ayuda = correr("--help");
   EXPECT_EQ(ayuda.codigo, 0);
-  EXPECT_NE(ayuda.salida.find("vorlan-cli render IN OUT "), std::string::npos);
+  EXPECT_NE(ayuda.salida.find("vorlan-cli render ENTRADA SALIDA "), std::string::npos);
+  EXPECT_NE(ayuda.salida.find("Códigos de salida"), std::string::npos) << "in Spanish";
   EXPECT_NE(ayuda.salida.find("linea X,Y,Z X,Y,Z"), std::string::npos) << "the script commands";
   // The table alone: every command a line, its name first.
   const Salida tabla = correr("comandos");

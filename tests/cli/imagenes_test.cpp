@@ -187,7 +187,7 @@ TEST_F(CliTest, LaExtensionEligeElFormato) {
   const Salida s = correr("render " + comillas(entrada) + " " + comillas(carpeta / "v.svg") +
                           " --visibles --corte " + comillas(carpeta / "c.png"));
   EXPECT_EQ(s.codigo, 2);
-  EXPECT_EQ(s.errores, "vorlan-cli: --visibles writes SVG and PDF pictures only: " +
+  EXPECT_EQ(s.errores, "vorlan-cli: --visibles solo escribe imágenes SVG y PDF: " +
                            (carpeta / "c.png").string() + "\n");
   EXPECT_FALSE(fs::exists(carpeta / "v.svg"));
 }
@@ -202,8 +202,8 @@ TEST_F(CliTest, UnModeloNoSeEscribeConNombreDeImagen) {
           "guion " + comillas(guion) + " --guardar " + comillas(salida)}) {
       const Salida s = correr(orden);
       EXPECT_EQ(s.codigo, 2) << orden;
-      EXPECT_EQ(s.errores, "vorlan-cli: a model cannot be written as a picture: " +
-                               salida.string() + " (render writes pictures)\n");
+      EXPECT_EQ(s.errores, "vorlan-cli: un modelo no se escribe con el nombre de una imagen: " +
+                               salida.string() + " (las imágenes las escribe render)\n");
       EXPECT_FALSE(fs::exists(salida)) << orden;
     }
   }

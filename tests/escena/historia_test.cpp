@@ -232,6 +232,38 @@ TEST_F(HistoriaTest, ModificadoPorCadaCambioYLimpioTrasGuardarAbrirYNuevo) {
   EXPECT_FALSE(e.modificado);
 }
 
+// Undo and redo back to the saved state leave the model as saved; a change made after
+// undoing past it leaves no way back there.
+TEST_F(HistoriaTest, DeshacerHastaLoGuardadoLoDejaSinCambios) {
+  const std::string ruta = (carpeta / "g.o3d").string();
+  const struct {
+    std::vector<const char*> lineas;  // after a line and a save
+    bool modificado;
+  } casos[] = {
+      {{}, false},
+      {{"linea 0,0,0 4,5,6"}, true},
+      {{"linea 0,0,0 4,5,6", "deshacer"}, false},
+      {{"deshacer"}, true},
+      {{"deshacer", "rehacer"}, false},
+      {{"deshacer", "linea 0,0,0 7,8,9"}, true},
+      {{"deshacer", "linea 0,0,0 7,8,9", "deshacer"}, true},
+      {{"linea 0,0,0 4,5,6", "linea 0,0,0 7,8,9", "deshacer", "deshacer", "rehacer"}, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::PrintToString(c.lineas));
+    mandar(nucleo, "nuevo");
+    mandar(nucleo, "linea 0,0,0 1,2,3");
+    ASSERT_TRUE(mandar(nucleo, "guardar " + ruta).hizo());
+    for (const char* l : c.lineas) mandar(nucleo, l);
+    EXPECT_EQ(nucleo.escena.modificado, c.modificado);
+  }
+  // Opening starts at the file's state: undoing what followed comes back to it.
+  mandar(nucleo, "abrir " + ruta);
+  mandar(nucleo, "linea 0,0,0 4,5,6");
+  mandar(nucleo, "deshacer");
+  EXPECT_FALSE(nucleo.escena.modificado);
+}
+
 // Unsaved work was lost without a word on New and Open: the question, and its three answers.
 TEST_F(HistoriaTest, LosCambiosSinGuardarSePreguntanAntesDeNuevoYAbrir) {
   Escena& e = nucleo.escena;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "escena/nucleo.h"
+#include "escena/ventanasinpantalla.h"
 #include "support/caras.h"
 #include "support/mandar.h"
 #include "support/ventanafalsa.h"
@@ -211,6 +212,44 @@ TEST_F(NavegacionTest, EncuadrarSinPuntosNoHaceNada) {
   mandar(nucleo, "encuadrar");
   EXPECT_EQ(vista.escala, 1.25);
   EXPECT_EQ(repintados(), antes);
+}
+
+// The commands count the screen's pixels: on a screen of twice the pixels, a view of twice
+// the size comes to the same turn, translation and pivot after each command, at twice the
+// scale, which paints the picture of a view twice the size at twice the scale. (The view's
+// middle lies on a screen pixel's corner at both ratios only where the size is even.)
+TEST(Navegacion, LasOrdenesCuentanPixelesDeLaPantallaACualquierRazon) {
+  VentanaSinPantalla sencilla({300, 350}), densa({600, 700});
+  Nucleo a(sencilla), b(densa);
+  b.fijarrazon(2);
+  EXPECT_EQ(b.escena.vista.escala, 2) << "one unit a screen pixel from the start";
+  const char* lineas[] = {"cara -40,-30,0 40,-30,0 0,50,10",
+                          "girar 30 -12 40 -20",
+                          "modo 1",
+                          "girar 7 9 -60 80",
+                          "rueda 2 -37 51",
+                          "desplazar 13 -8",
+                          "rueda -1 90 -100",
+                          "escala 3.5",
+                          "acercar",
+                          "tamano-real",
+                          "rueda 1 10 10",
+                          "encuadrar",
+                          "alejar"};
+  for (const char* l : lineas) {
+    SCOPED_TRACE(l);
+    for (Nucleo* n : {&a, &b}) ASSERT_TRUE(mandar(*n, l).hizo());
+    const Vista &va = a.escena.vista, &vb = b.escena.vista;
+    EXPECT_EQ(vb.matrizvista.m, va.matrizvista.m);
+    EXPECT_EQ(vb.centrox, va.centrox);
+    EXPECT_EQ(vb.centroy, va.centroy);
+    EXPECT_EQ(vb.pivote, va.pivote);
+    EXPECT_DOUBLE_EQ(vb.escala, 2 * va.escala);
+  }
+  EXPECT_EQ(densa.imagenmapa().tamano(), (Tamano{600, 700}));
+  // Back on a screen of the usual pixels the model shows at the size it showed.
+  b.fijarrazon(1);
+  EXPECT_DOUBLE_EQ(b.escena.vista.escala, a.escena.vista.escala);
 }
 
 }  // namespace

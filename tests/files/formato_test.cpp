@@ -82,22 +82,22 @@ std::set<std::string_view> formatosde(const std::pair<std::string, std::string>&
   return formatos;
 }
 
-TEST(Filtros, AbrirOfreceCadaFormatoQueSeLeeYLuegoTodos) {
-  EXPECT_TRUE(std::string_view(filtroabrir)
-                  .starts_with("Objetos 3D(*.O3D)|*.O3D|Objetos 3D de java(*.obj)|*.obj|"));
+TEST(Filtros, AbrirOfreceTodosYLuegoCadaFormatoQueSeLee) {
+  EXPECT_TRUE(std::string_view(filtroabrir).starts_with("Todos los modelos ("));
   std::set<std::string_view> leidos{"o3d", "obj"};
   leidos.insert(extensionesassimp.begin(), extensionesassimp.end());
   const auto entradas = pares(filtroabrir);
   ASSERT_EQ(entradas.size(), leidos.size() + 1);
+  EXPECT_EQ(formatosde(entradas.front()), leidos);
+  EXPECT_EQ(entradas[1].first, "Objetos 3D(*.O3D)");
+  EXPECT_EQ(entradas[2].first, "Objetos 3D de java(*.obj)");
   std::set<std::string_view> ofrecidos;
-  for (size_t k = 0; k + 1 < entradas.size(); ++k) {
+  for (size_t k = 1; k < entradas.size(); ++k) {
     const auto formatos = formatosde(entradas[k]);
     EXPECT_EQ(formatos.size(), 1u) << entradas[k].first;
     ofrecidos.insert(formatos.begin(), formatos.end());
   }
   EXPECT_EQ(ofrecidos, leidos);
-  EXPECT_TRUE(entradas.back().first.starts_with("Todos los modelos ("));
-  EXPECT_EQ(formatosde(entradas.back()), leidos);
 }
 
 TEST(Filtros, GuardarOfreceLosFormatosQueSeEscriben) {

@@ -39,7 +39,7 @@ struct Mesa {
   }
 
   ContextoRaton ctx(int modo) {
-    return {modelo, vista, plano, estado, Modo(modo), imagen1, {300, 349}, entorno, '.'};
+    return {modelo, vista, plano, estado, Modo(modo), imagen1, {300, 349}, entorno, '.', razon};
   }
   void pulsar(int modo, int x, int y, Boton b = Boton::izquierdo) {
     Image1MouseDown(ctx(modo), b, x, y);
@@ -92,6 +92,7 @@ struct Mesa {
   EstadoRaton estado;
   prueba::LienzoGrabado imagen1;
   EntornoFalso entorno;
+  double razon = 1;
   int transformados = 0, dibujados = 0;
   std::vector<Trazo> reemplazada;  // the shown picture's record before the last repaint
   std::vector<Entrega> entregas;
@@ -324,20 +325,36 @@ TEST(Raton, LaVentanaDeEngancheEsEstrictaYSinRedondear) {
     float x;  // the vertex's world and view x; it shows at x + 150
     int cursorx, cursory;
     bool engancha;
-  } casos[] =
-      {
-          {0, 154, 174, true},     {0, 155, 174, false}, {0, 145, 174, false},
-          {0, 150, 179, false},    {0, 150, 170, true},  {0, 146, 178, true},
-          {0.5f, 155, 174, true},   // 150.5 lies inside (150, 160)
-          {-0.5f, 145, 174, true},  // 149.5 lies inside (140, 150)
-      };
+    double razon = 1;  // the picture's pixels a screen pixel
+  } casos[] = {
+      {0, 154, 174, true},
+      {0, 155, 174, false},
+      {0, 145, 174, false},
+      {0, 150, 179, false},
+      {0, 150, 170, true},
+      {0, 146, 178, true},
+      {0.5f, 155, 174, true},   // 150.5 lies inside (150, 160)
+      {-0.5f, 145, 174, true},  // 149.5 lies inside (140, 150)
+      // On a screen of twice the pixels the window is still 5 of the screen's.
+      {0, 159, 174, true, 2},
+      {0, 160, 174, false, 2},
+      {0, 150, 165, true, 2},
+      {0, 157, 174, true, 1.5},
+      {0, 158, 174, false, 1.5},
+  };
   for (const auto& c : casos) {
-    SCOPED_TRACE(testing::Message() << c.x << " " << c.cursorx << " " << c.cursory);
+    SCOPED_TRACE(testing::Message()
+                 << c.x << " " << c.cursorx << " " << c.cursory << " " << c.razon);
     Mesa m;
+    m.razon = c.razon;
     m.vertice(c.x, 0);
     m.mover(2, c.cursorx, c.cursory);
     EXPECT_EQ(m.estado.enganchado, c.engancha);
     EXPECT_EQ(m.estado.candidatos.size(), c.engancha ? 1u : 0u);
+    // The marking square is as wide on the screen too.
+    if (c.engancha) {
+      EXPECT_EQ(m.estado.cuadro[1].x - m.estado.cuadro[0].x, int(10 * c.razon));
+    }
   }
 }
 
