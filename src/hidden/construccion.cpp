@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
-#include <cmath>
 #include <deque>
 #include <iterator>
 #include <memory>
@@ -51,8 +50,9 @@ struct NodoNuevo {
 };
 
 // What one thread makes: nodes, and pieces with the points as they were worked out, which
-// are what agregarcara is given and, as no point has a negative zero, what the model gives
-// back for them. Other threads read the pieces while it makes more, so nothing moves.
+// are what agregarcara is given and, as neither the store nor a piece holds a negative zero,
+// what the model gives back for them. Other threads read the pieces while it makes more, so nothing
+// moves.
 class Taller {
  public:
   NodoNuevo* nuevonodo(uint32_t cara) {
@@ -92,14 +92,6 @@ class Taller {
   size_t quedan_ = 0;
 };
 
-bool ceronegativo(float v) {
-  return v == 0 && std::signbit(v);
-}
-
-bool ceronegativo(Punto3 p) {
-  return ceronegativo(p.x) || ceronegativo(p.y) || ceronegativo(p.z);
-}
-
 // A subtree still to build, into `destino`.
 struct Trabajo {
   Cuerda lista;
@@ -116,11 +108,15 @@ constexpr uint32_t pocas = 128;
 
 class Construccion {
  public:
-  Construccion(const Modelo& modelo, uint32_t limite, uint32_t hilos)
-      : modelo_(modelo), talleres_(hilos), registros_(modelo.totalcaras()), limite_(limite) {}
+  Construccion(const Modelo& modelo, uint32_t limite, uint32_t hilos, AvanceArbol* avance)
+      : modelo_(modelo),
+        talleres_(hilos),
+        registros_(modelo.totalcaras()),
+        limite_(limite),
+        avance_(avance) {}
 
-  // False when it gave up.
-  bool construir(std::span<const uint32_t> lista);
+  // How it ended; the tree is ready for numerar when hecha.
+  Obra construir(std::span<const uint32_t> lista);
   // The pieces into the model and the nodes into the tree, in the order of the definition.
   NodoArbol* numerar(Arbol& arbol, Modelo& modelo);
 
@@ -129,10 +125,14 @@ class Construccion {
     return talleres_[hilode(pieza)].puntos(localde(pieza));
   }
   Taller& taller() { return talleres_[tbb::this_task_arena::current_thread_index()]; }
+  // A node of this thread's, counted for whoever watches.
+  NodoNuevo* nuevonodo(uint32_t cara);
   // Keeps the pieces of one face that `nodo`'s sorting cut; false when the build must stop.
   bool guardar(std::vector<Pieza>& piezas, NodoNuevo& nodo, std::vector<uint32_t>& delante,
                std::vector<uint32_t>& detras);
-  bool abandonada() const { return abandonada_.load(std::memory_order_relaxed); }
+  bool abandonada() const {
+    return abandonada_.load(std::memory_order_relaxed) || (avance_ && avance_->cancelado());
+  }
 
  private:
   template <typename Alimentar>
@@ -146,7 +146,8 @@ class Construccion {
   std::vector<Taller> talleres_;  // one per thread
   std::atomic<uint64_t> registros_;
   uint64_t limite_;
-  std::atomic<bool> abandonada_{false};
+  AvanceArbol* avance_;
+  std::atomic<bool> abandonada_{false}, excedida_{false};
   NodoNuevo* raiz_ = nullptr;
 };
 
@@ -197,10 +198,8 @@ class CarasNuevas final : public FuenteCaras {
 
 bool Construccion::guardar(std::vector<Pieza>& piezas, NodoNuevo& nodo,
                            std::vector<uint32_t>& delante, std::vector<uint32_t>& detras) {
-  for (const Pieza& p : piezas)
-    for (const Punto3& q : p.puntos)
-      if (ceronegativo(q)) abandonada_ = true;
-  if (registros_.fetch_add(piezas.size()) + piezas.size() > limite_) abandonada_ = true;
+  if (avance_) avance_->piezas += piezas.size();
+  if (registros_.fetch_add(piezas.size()) + piezas.size() > limite_) excedida_ = abandonada_ = true;
   Taller& t = taller();
   if (t.cuenta() + piezas.size() > maximolocales) abandonada_ = true;
   if (abandonada()) return false;
@@ -236,7 +235,7 @@ void Construccion::encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>
     fuera.clear();
     uint32_t p = 0;
     while (p < n && niveles[p]) {
-      NodoNuevo* nodo = taller().nuevonodo(lista.cara(p));
+      NodoNuevo* nodo = nuevonodo(lista.cara(p));
       *w.destino = nodo;
       const Excepciones& e = *niveles[p];
       NodoNuevo** menor = e.lado == Lado::delante ? &nodo->delante : &nodo->detras;
@@ -287,7 +286,7 @@ void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
     encadenar(w, ventana, aparte);
     for (Trabajo& a : aparte) pila.push_back(std::move(a));
     if (w.lista.vacia()) continue;
-    NodoNuevo* n = taller().nuevonodo(w.lista.cara(0));
+    NodoNuevo* n = nuevonodo(w.lista.cara(0));
     *w.destino = n;
     w.lista.quitar(1);
     if (w.lista.vacia()) continue;
@@ -308,7 +307,16 @@ void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
   }
 }
 
-bool Construccion::construir(std::span<const uint32_t> lista) {
+NodoNuevo* Construccion::nuevonodo(uint32_t cara) {
+  Taller& t = taller();
+  NodoNuevo* n = t.nuevonodo(cara);
+  // Counted a thousand at a time, so that threads seldom meet on the count.
+  constexpr size_t cada = 1024;
+  if (avance_ && t.nodos() % cada == 0) avance_->nodos += cada;
+  return n;
+}
+
+Obra Construccion::construir(std::span<const uint32_t> lista) {
   assert(modelo_.caras().cuenta() < espieza);
   CarasNuevas caras(*this);
   std::vector<Trabajo> inicio;
@@ -318,7 +326,9 @@ bool Construccion::construir(std::span<const uint32_t> lista) {
                            auto alimentar = [&](Trabajo&& w) { feeder.add(std::move(w)); };
                            trabajar(std::move(t), alimentar);
                          });
-  return !abandonada();
+  if (avance_ && avance_->cancelado()) return Obra::cancelada;
+  if (excedida_) return Obra::excedida;
+  return abandonada() ? Obra::pendiente : Obra::hecha;
 }
 
 NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) {
@@ -394,32 +404,21 @@ NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) {
   return nodos.front();
 }
 
-bool sinceronegativo(const Modelo& modelo) {
-  const ListaReales& p = modelo.puntos();
-  return tbb::parallel_reduce(
-      tbb::blocked_range<uint32_t>(0, p.cuenta()), true,
-      [&](const tbb::blocked_range<uint32_t>& r, bool bien) {
-        for (uint32_t i = r.begin(); bien && i < r.end(); ++i) bien = !ceronegativo(p[i]);
-        return bien;
-      },
-      [](bool a, bool b) { return a && b; });
-}
-
 }  // namespace
 
-std::optional<NodoArbol*> construirenparalelo(Arbol& arbol, Modelo& modelo,
-                                              std::span<const uint32_t> lista, uint32_t limite) {
-  if (lista.empty()) return nullptr;
+ObraParalela construirenparalelo(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista,
+                                 uint32_t limite, AvanceArbol* avance) {
+  if (lista.empty()) return {Obra::hecha, nullptr};
   // One thread does better by the one-by-one build, which comes to the same.
   const int hilos = hilosdisponibles();
-  if (hilos == 1) return std::nullopt;
-  if (!sinceronegativo(modelo)) return std::nullopt;
+  if (hilos == 1) return {};
   // A thread's number must fit in a piece's number.
   tbb::task_arena arena(std::min<int>(hilos, maximohilos));
-  return arena.execute([&]() -> std::optional<NodoArbol*> {
-    Construccion c(modelo, limite, static_cast<uint32_t>(arena.max_concurrency()));
-    if (!c.construir(lista)) return std::nullopt;
-    return c.numerar(arbol, modelo);
+  return arena.execute([&]() -> ObraParalela {
+    Construccion c(modelo, limite, static_cast<uint32_t>(arena.max_concurrency()), avance);
+    const Obra o = c.construir(lista);
+    if (o != Obra::hecha) return {o, nullptr};
+    return {Obra::hecha, c.numerar(arbol, modelo)};
   });
 }
 

@@ -109,9 +109,10 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
       offsets[j] = offsets[primera[j]];
       if (primera[j] != j) continue;
       const uint32_t k = offsets[j] - base;
-      p[k] = puntos[j].x;
-      p[k + 1] = puntos[j].y;
-      p[k + 2] = puntos[j].z;
+      const Punto3 q = sinceronegativo(puntos[j]);
+      p[k] = q.x;
+      p[k + 1] = q.y;
+      p[k + 2] = q.z;
     }
   });
   std::vector<uint32_t> nuevas(vertices);
@@ -148,7 +149,7 @@ void Modelo::agregarpuntos(std::span<const Punto3> puntos) {
   std::vector<uint8_t> nuevo(n, 0);
   tbb::parallel_for(Rango(0, n, 4096), [&](const Rango& r) {
     for (uint32_t j = r.begin(); j < r.end(); ++j) {
-      const Punto3 q = puntos[j];
+      const Punto3 q = sinceronegativo(puntos[j]);
       p[3 * j] = q.x;
       p[3 * j + 1] = q.y;
       p[3 * j + 2] = q.z;

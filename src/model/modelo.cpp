@@ -107,9 +107,9 @@ NormalCara normaldecara(std::span<const Punto3> p) {
 
 uint32_t Modelo::guardarpunto(float x, float y, float z) {
   const uint32_t offset = puntos_.cuenta();
-  puntos_.agregar(x);
-  puntos_.agregar(y);
-  puntos_.agregar(z);
+  puntos_.agregar(sinceronegativo(x));
+  puntos_.agregar(sinceronegativo(y));
+  puntos_.agregar(sinceronegativo(z));
   indice_.insertar(puntos_, offset);
   return offset;
 }
