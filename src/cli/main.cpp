@@ -25,12 +25,12 @@ constexpr const char* ayuda =
     "Usage: vorlan-cli info FILE\n"
     "       vorlan-cli convert IN OUT\n"
     "       vorlan-cli render IN OUT.png [--vector X,Y,Z] [--tamano WxH] [--sombrear] [--cubo]\n"
-    "                                    [--escala S] [--encuadrar]\n"
+    "                                    [--escala S] [--encuadrar] [--arbol | --profundidad]\n"
     "                                    [--corte OUT.png] [--tamano-corte WxH]\n"
     "                                    [--plano-corte X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3]\n"
     "       vorlan-cli guion SCRIPT [--abrir IN] [--guardar OUT] [--imagen OUT.png]\n"
     "                               [--tamano WxH] [--sombrear] [--vector X,Y,Z]\n"
-    "                               [--escala S] [--encuadrar]\n"
+    "                               [--escala S] [--encuadrar] [--arbol | --profundidad]\n"
     "                               [--corte OUT.png] [--tamano-corte WxH]\n"
     "       vorlan-cli --help | --version\n"
     "\n"
@@ -48,6 +48,8 @@ constexpr const char* ayuda =
     "        well (size 327x349, at the main view's scale), cut as \"Cortar\" does once\n"
     "        the view is set, by the plane through the three view points of --plano-corte\n"
     "        (default the start-up plane, parallel to the screen through the world origin).\n"
+    "        Models of up to 200000 faces are drawn by their BSP tree, larger ones (and those\n"
+    "        too complex for it) by depth; --arbol and --profundidad choose.\n"
     "guion   runs the commands of SCRIPT, one a line, on an empty model (or on IN), through\n"
     "        the window's own commands; then saves the model to OUT and writes the main\n"
     "        view's picture, after the view vector, the scale and the framing if they\n"
@@ -75,17 +77,18 @@ void avisar(const VentanaImagen& ventana) {
   for (const Mensaje& m : ventana.grabados.avisos) std::fprintf(stderr, "%s\n", m.texto.c_str());
 }
 
-// Faces a file left out are never silent.
-void descartadas(const Nucleo& nucleo) {
+// Faces a file left out are never silent, nor is a model drawn without its tree.
+void descartadas(const Nucleo& nucleo, const VentanaImagen& ventana) {
   if (const uint32_t n = nucleo.escena.descartadas; n > 0)
     std::fprintf(stderr, "caras descartadas %u\n", n);
+  if (ventana.estado == vistaporprofundidad) std::fprintf(stderr, "%s\n", ventana.estado.c_str());
 }
 
 int info(const std::string& archivo) {
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
   if (!nucleo.AbrirArchivo(archivo)) return fallo(ventana);
-  descartadas(nucleo);
+  descartadas(nucleo, ventana);
   const Informe i = informe(nucleo.escena);
   std::printf("formato %.*s\n", int(i.formato.size()), i.formato.data());
   std::printf("puntos %u\nlineas %u\ncaras %u\nregistros %u\nnodos %u\nprofundidad %u\n", i.puntos,
@@ -99,7 +102,7 @@ int convertir(const std::string& entrada, const std::string& salida) {
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
   if (!nucleo.AbrirArchivo(entrada)) return fallo(ventana);
-  descartadas(nucleo);
+  descartadas(nucleo, ventana);
   if (!nucleo.GuardarArchivo(salida)) return fallo(ventana);
   avisar(ventana);
   return 0;
@@ -143,6 +146,8 @@ struct Opciones {
   bool encuadrar = false;
   Tamano tamano{300, 349};
   bool sombrear = false, cubo = false;
+  // The pictures' painter: by the count of faces, or the one asked for.
+  enum class Pintura { segun, arbol, profundidad } pintura = Pintura::segun;
   std::optional<std::string> abrir, guardar, imagen;
   // The section view.
   std::optional<std::string> corte;
@@ -168,6 +173,10 @@ Opciones leeropciones(const std::vector<std::string_view>& args,
       o.cubo = true;
     } else if (a == "--encuadrar") {
       o.encuadrar = true;
+    } else if (a == "--arbol" || a == "--profundidad") {
+      if (o.pintura != Opciones::Pintura::segun)
+        throw ErrorArgumentos{"--arbol and --profundidad go one without the other"};
+      o.pintura = a == "--arbol" ? Opciones::Pintura::arbol : Opciones::Pintura::profundidad;
     } else if (a == "--escala") {
       o.escala = leerescala(valor());
     } else if (a == "--tamano") {
@@ -218,6 +227,19 @@ void ponervector(Nucleo& nucleo, const VentanaImagen& ventana,
   conopcion(ventana, "--vector", [&] { nucleo.BotonvisionClick(vector); });
 }
 
+// The most faces of a model opened that gets a tree, for the painter the options ask for.
+uint32_t carasarbol(const Opciones& o) {
+  switch (o.pintura) {
+    case Opciones::Pintura::arbol:
+      return UINT32_MAX;
+    case Opciones::Pintura::profundidad:
+      return 0;
+    case Opciones::Pintura::segun:
+      break;
+  }
+  return maximocarasimagen;
+}
+
 // The scale, then the framing, each when asked for.
 void ponerzoom(Nucleo& nucleo, const Opciones& o) {
   if (o.escala && !nucleo.fijarescala(*o.escala))
@@ -242,7 +264,9 @@ int dibujar(const std::string& entrada, const std::string& salida, const Opcione
   VentanaImagen ventana(o.tamano);
   ventana.fijartamanocorte(o.tamanocorte);
   Nucleo nucleo(ventana);
+  nucleo.maximocarasarbol = carasarbol(o);
   if (!nucleo.AbrirArchivo(entrada)) return fallo(ventana);
+  descartadas(nucleo, ventana);
   nucleo.escena.sombrear = o.sombrear;
   ponervector(nucleo, ventana, o.vector.value_or(std::array<std::string, 3>{"0", "0", "1"}));
   if (o.cubo) nucleo.VistasAceptar(true);
@@ -276,12 +300,20 @@ int guion(const std::string& archivo, const Opciones& o) {
   ventana.fijartamanocorte(o.tamanocorte);
   Nucleo nucleo(ventana);
   nucleo.escena.sombrear = o.sombrear;
+  nucleo.maximocarasarbol = carasarbol(o);
   if (o.abrir && !nucleo.AbrirArchivo(*o.abrir)) return fallo(ventana);
   const auto& ordenes = std::get<std::vector<Orden>>(leido);
   if (const std::optional<FalloGuion> f = ejecutarguion(nucleo, ventana.grabados, ordenes)) {
     avisar(ventana);
     std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
     return f->codigo;
+  }
+  // Faces the script made went into the tree; a picture of more than the painter takes is
+  // drawn by depth.
+  if (nucleo.escena.modelo.numcaras() > carasarbol(o) &&
+      nucleo.escena.pintor != Pintor::profundidad) {
+    nucleo.escena.pintor = Pintor::profundidad;
+    nucleo.dibujar2();
   }
   if (o.vector) ponervector(nucleo, ventana, *o.vector);
   ponerzoom(nucleo, o);
@@ -309,15 +341,16 @@ int ejecutar(const std::vector<std::string_view>& args) {
   if (orden == "convert" && args.size() == 3)
     return convertir(std::string(args[1]), std::string(args[2]));
   if (orden == "render" && args.size() >= 3)
-    return dibujar(
-        std::string(args[1]), std::string(args[2]),
-        leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo", "--escala",
-                                "--encuadrar", "--corte", "--tamano-corte", "--plano-corte"}));
+    return dibujar(std::string(args[1]), std::string(args[2]),
+                   leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo",
+                                           "--escala", "--encuadrar", "--corte", "--tamano-corte",
+                                           "--plano-corte", "--arbol", "--profundidad"}));
   if (orden == "guion" && args.size() >= 2)
-    return guion(std::string(args[1]), leeropciones({args.begin() + 2, args.end()},
-                                                    {"--abrir", "--guardar", "--imagen", "--tamano",
-                                                     "--sombrear", "--vector", "--escala",
-                                                     "--encuadrar", "--corte", "--tamano-corte"}));
+    return guion(std::string(args[1]),
+                 leeropciones({args.begin() + 2, args.end()},
+                              {"--abrir", "--guardar", "--imagen", "--tamano", "--sombrear",
+                               "--vector", "--escala", "--encuadrar", "--corte", "--tamano-corte",
+                               "--arbol", "--profundidad"}));
   throw ErrorArgumentos{"bad arguments for '" + std::string(orden) + "' (see --help)"};
 }
 

@@ -1,8 +1,8 @@
 // New, Open and Save.
-#include <new>
 #include <optional>
 #include <string_view>
 
+#include "escena/apertura.h"
 #include "escena/nucleo.h"
 #include "files/archivo.h"
 #include "files/disco.h"
@@ -63,50 +63,24 @@ void Nucleo::ExportarimagenClick() {
     ventana_.dialogos().mensaje("No se puede guardar el archivo", "Error en archivo");
 }
 
-namespace {
-
-// Why a file cannot replace the model; nothing when it can.
-std::optional<std::string_view> rechazo(Lectura estado) {
-  switch (estado) {
-    case Lectura::bien:
-      return std::nullopt;
-    case Lectura::demasiadogrande:
-      return "El archivo es demasiado grande";
-    case Lectura::noabre:
-    case Lectura::malformado:
-      break;
-  }
-  return "No se puede abrir el archivo";
+bool Nucleo::AbrirArchivo(const std::string& nombre) {
+  return tomarapertura(nombre, abrirmodelo(nombre, presupuestoabrir, maximocarasarbol));
 }
 
-constexpr std::string_view complejo = "El modelo es demasiado complejo para abrirlo";
-
-}  // namespace
-
-bool Nucleo::AbrirArchivo(const std::string& nombre) {
-  // The file is read into a store of its own and its tree built there, against a budget
-  // of face records: the user's model is replaced only by a file that was read whole
-  // and whose tree could be built. Running out of memory on the way refuses the file too.
-  Modelo leido;
-  Arbol arbol;
-  ResultadoLectura r;
-  std::optional<std::string_view> motivo;
-  try {
-    r = leerarchivo(nombre, leido);
-    motivo = rechazo(r.estado);
-    const std::vector<uint32_t> caras = leido.indicecaras();
-    if (!motivo && !rehacerarbol(arbol, leido, caras, presupuestoabrir)) motivo = complejo;
-  } catch (const std::bad_alloc&) {
-    motivo = complejo;
-  }
-  if (motivo) {
-    ventana_.dialogos().mensaje(*motivo, "Error en archivo");
+bool Nucleo::tomarapertura(const std::string& nombre, Apertura&& abierta) {
+  // The file was read into a store of its own and its tree built there: the user's model is
+  // replaced only by a file that was read whole.
+  if (abierta.motivo) {
+    ventana_.dialogos().mensaje(*abierta.motivo, "Error en archivo");
     return false;
   }
+  const ResultadoLectura& r = abierta.lectura;
   escena.archivo = nombre;
   escena.descartadas = r.descartadas;
-  modeloreemplazado(std::move(leido), std::move(arbol), r);
+  escena.pintor = abierta.sinarbol ? Pintor::profundidad : Pintor::arbol;
+  modeloreemplazado(std::move(abierta.modelo), std::move(abierta.arbol), r);
   if (r.descartadas > 0) ventana_.textoestado("caras descartadas " + std::to_string(r.descartadas));
+  if (abierta.excedido) ventana_.textoestado(vistaporprofundidad);
   // Only the binary format shows the model's extent; a file without points shows the
   // box as it was.
   if (formatode(nombre) == "o3d") {

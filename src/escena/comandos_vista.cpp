@@ -3,6 +3,7 @@
 
 #include "escena/nucleo.h"
 #include "hidden/cubo.h"
+#include "hidden/profundidad.h"
 #include "model/numeros.h"
 #include "view/ejes.h"
 
@@ -29,8 +30,11 @@ void Nucleo::dibujar2() {
   mapa.colorbrocha(escena.colorfondo);
   mapa.rectangulo(0, 0, t.ancho, t.alto);
   mapa.colorpluma(negro);
-  dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, escena.sombrear,
-               escena.colorfondo);
+  if (escena.pintor == Pintor::profundidad)
+    dibujarporprofundidad(escena.cubo, escena.modelo, v, mapa, escena.sombrear, escena.colorfondo);
+  else
+    dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, escena.sombrear,
+                 escena.colorfondo);
 
   mapa.colorpluma(negro);
   const ListaIndices& lineas = escena.modelo.lineas();

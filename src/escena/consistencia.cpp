@@ -5,7 +5,7 @@
 namespace vorlan {
 
 void Nucleo::carasagregadas(std::span<const uint32_t> caras) {
-  insertarcaras(escena.arbol, escena.modelo, caras);
+  if (escena.pintor == Pintor::arbol) insertarcaras(escena.arbol, escena.modelo, caras);
   escena.cubo.mostrarcubo = false;
   transformar();
   dibujar2();
@@ -46,6 +46,7 @@ void Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const ResultadoLe
 
 void Nucleo::escenavaciada() {
   soltarmodelo(Modelo{}, Arbol{});
+  escena.pintor = Pintor::arbol;
   escena.sinnombre = true;
   escena.cubo.mostrarcubo = false;
 

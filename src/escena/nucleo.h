@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "escena/apertura.h"
 #include "escena/escena.h"
 #include "escena/historial.h"
 #include "escena/ventana.h"
@@ -25,8 +26,12 @@ class Nucleo : private EntornoRaton {
   explicit Nucleo(Ventana& ventana);
 
   Escena escena;
-  // The face records (pieces included) that the tree of a file being opened may take.
+  // The face records (pieces included) that the tree of a file being opened may take; a
+  // model whose tree would take more opens without it, drawn by depth.
   uint32_t presupuestoabrir = maximoregistrosabrir;
+  // A file of more faces than this opens without a tree, drawn by depth (vorlan-cli's
+  // pictures of large models).
+  uint32_t maximocarasarbol = UINT32_MAX;
 
   // The main view's size now.
   Tamano tamanoimagen1() const { return ventana_.imagenes().tamanoimagen1(); }
@@ -104,6 +109,10 @@ class Nucleo : private EntornoRaton {
   // Opening once the name is known: the file replaces the model, or a message says why
   // not and nothing changes. True when opened.
   bool AbrirArchivo(const std::string& nombre);
+  // The end of an open whose reading and tree were done apart (by abrirmodelo, or by an
+  // AperturaEnFondo): the file replaces the model, or a message says why not and nothing
+  // changes. True when opened.
+  bool tomarapertura(const std::string& nombre, Apertura&& abierta);
   // Saving once the name is known: the model is written, or a message says why not and
   // nothing changes. True when written.
   bool GuardarArchivo(const std::string& nombre);

@@ -26,10 +26,11 @@ class VentanaSinPantalla : public Ventana, private Imagenes {
   void fijartamanocorte(Tamano t) { imagen2_.redimensionar(t); }
 
   DialogosGrabados grabados;
+  std::string estado;  // the status bar's text, as the last command that wrote it left it
 
   Imagenes& imagenes() override { return *this; }
   Dialogos& dialogos() override { return grabados; }
-  void textoestado(std::string_view) override {}
+  void textoestado(std::string_view texto) override { estado = texto; }
   std::string textoaltura() override { return "40"; }
   void ponerpunto(Modo, Punto3) override {}
   void mostrarcaja(const std::array<std::string, 6>&) override {}

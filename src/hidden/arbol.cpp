@@ -326,8 +326,13 @@ void borrararbol(Arbol& arbol) {
 
 double AvanceArbol::fraccion(uint64_t caras) const {
   const uint64_t total = caras + piezas.load(std::memory_order_relaxed);
-  return total == 0 ? 1.0
-                    : std::min(1.0, double(nodos.load(std::memory_order_relaxed)) / double(total));
+  const double ahora =
+      total == 0 ? 1.0
+                 : std::min(1.0, double(nodos.load(std::memory_order_relaxed)) / double(total));
+  double antes = mayor_.load(std::memory_order_relaxed);
+  while (ahora > antes && !mayor_.compare_exchange_weak(antes, ahora, std::memory_order_relaxed)) {
+  }
+  return std::max(antes, ahora);
 }
 
 MedidasArbol medirarbol(const Arbol& arbol) {

@@ -105,8 +105,12 @@ struct AvanceArbol {
 
   bool cancelado() const { return cancelar.load(std::memory_order_relaxed); }
   // The share of the work done for a list of `caras` faces, from 0 to 1: every face and
-  // every piece becomes a node.
+  // every piece becomes a node. It never goes back, though pieces still to come may make
+  // the work more than it seemed.
   double fraccion(uint64_t caras) const;
+
+ private:
+  mutable std::atomic<double> mayor_{0};
 };
 
 // The tree built from `lista` (null when it is empty); the splitter of every subtree is

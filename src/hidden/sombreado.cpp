@@ -24,14 +24,13 @@ float nzvista(const Modelo& modelo, const Vista& vista, uint32_t cara) {
   return nzdenormal(vista, modelo.cara(cara).normal);
 }
 
-// The red trunc(−255 × nz) of a shaded face.
+}  // namespace
+
 Color sombra(float nz) {
   // Normals turned by a block that drifted may be a little longer than 1.
   const double rojo = std::clamp(std::trunc(-255.0 * nz), 0.0, 255.0);
   return {static_cast<uint8_t>(rojo), 0, 0};
 }
-
-}  // namespace
 
 bool caravisible(const Modelo& modelo, const Vista& vista, uint32_t cara) {
   return nzvista(modelo, vista, cara) < 0;

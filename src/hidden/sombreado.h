@@ -17,6 +17,8 @@ namespace vorlan {
 // True when the face turns towards the viewer, who looks along view +z: the z of its
 // view-space normal is below 0. A face seen edge-on is not visible.
 bool caravisible(const Modelo& modelo, const Vista& vista, uint32_t cara);
+// The red trunc(−255 × nz) of a shaded face whose view normal has this z.
+Color sombra(float nz);
 
 // The polygons of a frame in painting order, gathered before they are painted, then worked
 // out side by side and painted in one batch. A face is drawn at the pixels of the x and y

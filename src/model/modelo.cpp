@@ -181,6 +181,18 @@ bool Modelo::agregarcaraoffsets(std::span<const uint32_t> offsets) {
   return true;
 }
 
+Modelo Modelo::copia() const {
+  Modelo m;
+  m.puntos_ = puntos_.copia();
+  m.lineas_ = lineas_.copia();
+  m.caras_ = caras_.copia();
+  m.normales_ = normales_.copia();
+  m.indicecaras_ = indicecaras_;
+  m.totalcaras_ = totalcaras_;
+  m.indice_ = indice_;
+  return m;
+}
+
 Modelo::Marca Modelo::marca() const {
   return {puntos_.cuenta(),   lineas_.cuenta(), caras_.cuenta(),
           normales_.cuenta(), numcaras(),       totalcaras_};

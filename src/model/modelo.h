@@ -81,6 +81,10 @@ class Modelo {
   // What volvera cut off, back again: nothing may have been appended since.
   void avanzara(const Marca& despues, std::span<const uint32_t> indicecaras);
 
+  // The same store, item for item: a model may be millions of items, so it is copied
+  // only when asked.
+  Modelo copia() const;
+
   void agregarlinea(float x1, float y1, float z1, float x2, float y2, float z2);
   // Makes a face record from the points, sharing vertices with equal coordinates;
   // `pieza` is true for a piece of a cut face, which is kept out of indicecaras. Returns

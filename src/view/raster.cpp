@@ -259,6 +259,19 @@ void Raster::pintarparte(const ListaPoligonos& lista, size_t k) {
   }
 }
 
+void Raster::calcar(const Calco& calco) {
+  const size_t ancho = size_t(std::min(tamano_.ancho, calco.tamano.ancho));
+  const size_t alto = size_t(std::min(tamano_.alto, calco.tamano.alto));
+  tbb::parallel_for(size_t{0}, alto, [&](size_t y) {
+    const uint32_t* desde = calco.pixeles.data() + y * size_t(calco.tamano.ancho);
+    uint32_t* hacia = pixeles_.data() + y * size_t(tamano_.ancho);
+    for (size_t x = 0; x < ancho; ++x)
+      if (desde[x] != 0) hacia[x] = desde[x];
+  });
+  brocha_ = calco.brocha;
+  pluma_ = calco.pluma;
+}
+
 void Raster::polilinea(std::span<const Pixel> puntos) {
   if (puntos.empty()) return;
   moverA(puntos[0].x, puntos[0].y);

@@ -31,6 +31,8 @@ class Raster final : public Lienzo {
   // Bands of rows painted side by side, each with every polygon that reaches into it, the
   // parts in it exactly as painting the whole picture sets them.
   void poligonos(const ListaPoligonos& lista) override;
+  // Rows laid side by side.
+  void calcar(const Calco& calco) override;
   Tamano tamano() const override { return tamano_; }
   // A new size clears the picture to white; the same size keeps it as it is.
   void redimensionar(Tamano t) override;

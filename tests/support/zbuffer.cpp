@@ -31,25 +31,32 @@ bool dentro(const Plano2& f, double px, double py) {
   return d;
 }
 
-double adistancia(double px, double py, double ax, double ay, double bx, double by) {
+// The square of a point's distance to a segment.
+double adistancia2(double px, double py, double ax, double ay, double bx, double by) {
   const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
   const double t = l2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0) : 0;
-  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+  const double ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+  return ex * ex + ey * ey;
 }
 
-}  // namespace
+// Per pixel, the z-buffer's colour and whether the pixel lies near a projected edge or a
+// near tie of depth, where pictures of the same faces may differ.
+struct Referencia {
+  std::vector<Color> esperado;
+  std::vector<bool> salta;
+};
 
-ComparacionZ compararzbuffer(const Modelo& m, const Vista& v, const Raster& pintada, Color fondo,
-                             const std::string& nombre) {
+Referencia referencia(const Modelo& m, const Vista& v, Tamano tamano, Color fondo,
+                      std::span<const ListaReales* const> otros = {}) {
   // Pixel (x, y) is sampled at the point (x, y), as the raster fills it.
-  const int ancho = pintada.tamano().ancho, alto = pintada.tamano().alto;
+  const int ancho = tamano.ancho, alto = tamano.alto;
   const double mediox = ancho / 2, medioy = alto / 2;
-  auto plano = [&](uint32_t cara) {
+  auto plano = [&](uint32_t cara, const ListaReales& puntos) {
     Plano2 f;
     const RegistroCara r = m.cara(cara);
     for (uint32_t o : r.vertices) {
-      f.x.push_back(v.puntosvista[o] + mediox);
-      f.y.push_back(v.puntosvista[o + 1] + medioy);
+      f.x.push_back(puntos[o] + mediox);
+      f.y.push_back(puntos[o + 1] + medioy);
     }
     const uint32_t o = r.vertices[0], no = r.normal;
     f.x0 = v.puntosvista[o], f.y0 = v.puntosvista[o + 1], f.z0 = v.puntosvista[o + 2];
@@ -58,54 +65,77 @@ ComparacionZ compararzbuffer(const Modelo& m, const Vista& v, const Raster& pint
   };
   std::vector<Plano2> caras;
   for (uint32_t c : m.indicecaras())
-    if (v.normalesvista[m.cara(c).normal + 2] < 0) caras.push_back(plano(c));
+    if (v.normalesvista[m.cara(c).normal + 2] < 0) caras.push_back(plano(c, v.puntosvista));
 
-  std::vector<bool> cerca(size_t(ancho) * size_t(alto), false);
-  for (uint32_t c = 0; c < m.caras().cuenta(); c += 2 + uint32_t(m.cara(c).vertices.size())) {
-    const Plano2 f = plano(c);
-    for (size_t i = 0, j = f.x.size() - 1; i < f.x.size(); j = i++) {
-      const int x1 = std::max(0, int(std::min(f.x[i], f.x[j])) - 4);
-      const int x2 = std::min(ancho - 1, int(std::max(f.x[i], f.x[j])) + 4);
-      const int y1 = std::max(0, int(std::min(f.y[i], f.y[j])) - 4);
-      const int y2 = std::min(alto - 1, int(std::max(f.y[i], f.y[j])) + 4);
-      for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-          if (adistancia(x, y, f.x[i], f.y[i], f.x[j], f.y[j]) < 2.5)
-            cerca[size_t(y) * size_t(ancho) + size_t(x)] = true;
+  const size_t n = size_t(ancho) * size_t(alto);
+  Referencia r{std::vector<Color>(n, fondo), std::vector<bool>(n, false)};
+  std::vector<const ListaReales*> listas{&v.puntosvista};
+  listas.insert(listas.end(), otros.begin(), otros.end());
+  for (uint32_t c = 0; c < m.caras().cuenta(); c += 2 + uint32_t(m.cara(c).vertices.size()))
+    for (const ListaReales* puntos : listas) {
+      const Plano2 f = plano(c, *puntos);
+      for (size_t i = 0, j = f.x.size() - 1; i < f.x.size(); j = i++) {
+        const int x1 = std::max(0, int(std::min(f.x[i], f.x[j])) - 4);
+        const int x2 = std::min(ancho - 1, int(std::max(f.x[i], f.x[j])) + 4);
+        const int y1 = std::max(0, int(std::min(f.y[i], f.y[j])) - 4);
+        const int y2 = std::min(alto - 1, int(std::max(f.y[i], f.y[j])) + 4);
+        for (int y = y1; y <= y2; ++y)
+          for (int x = x1; x <= x2; ++x)
+            if (adistancia2(x, y, f.x[i], f.y[i], f.x[j], f.y[j]) < 2.5 * 2.5)
+              r.salta[size_t(y) * size_t(ancho) + size_t(x)] = true;
+      }
     }
+  // The two nearest depths at each pixel, face by face over the pixels of its box.
+  std::vector<double> z1(n, std::numeric_limits<double>::infinity()), z2 = z1;
+  std::vector<const Plano2*> primera(n, nullptr);
+  for (const Plano2& f : caras) {
+    const auto [xmin, xmax] = std::minmax_element(f.x.begin(), f.x.end());
+    const auto [ymin, ymax] = std::minmax_element(f.y.begin(), f.y.end());
+    const int x1 = std::max(0, int(std::floor(*xmin))), x2 = std::min(ancho - 1, int(*xmax) + 1);
+    const int y1 = std::max(0, int(std::floor(*ymin))), y2 = std::min(alto - 1, int(*ymax) + 1);
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        if (!dentro(f, x, y)) continue;
+        const size_t i = size_t(y) * size_t(ancho) + size_t(x);
+        const double z = profundidad(f, x - mediox, y - medioy);
+        if (z < z1[i]) {
+          z2[i] = z1[i], z1[i] = z, primera[i] = &f;
+        } else {
+          z2[i] = std::min(z2[i], z);
+        }
+      }
   }
+  for (size_t i = 0; i < n; ++i) {
+    if (primera[i])
+      r.esperado[i] = {uint8_t(std::clamp(std::trunc(-255 * primera[i]->nz), 0.0, 255.0)), 0, 0};
+    if (z2[i] - z1[i] < 0.1) r.salta[i] = true;
+  }
+  return r;
+}
 
+// Counts the pixels not skipped and those among them where the picture differs from
+// `esperado`; when some do, writes the picture and the expected one, with the differing
+// pixels in green and the skipped ones dimmed.
+ComparacionZ comparar(const Raster& pintada, const std::vector<Color>& esperado,
+                      const std::vector<bool>& salta, const std::string& nombre) {
+  const int ancho = pintada.tamano().ancho, alto = pintada.tamano().alto;
   ComparacionZ r;
   Raster diferencia({ancho, alto});
   for (int y = 0; y < alto; ++y)
     for (int x = 0; x < ancho; ++x) {
-      const double xv = x - mediox, yv = y - medioy;
-      double z1 = std::numeric_limits<double>::infinity(), z2 = z1;
-      const Plano2* primera = nullptr;
-      for (const Plano2& f : caras) {
-        if (!dentro(f, x, y)) continue;
-        const double z = profundidad(f, xv, yv);
-        if (z < z1) {
-          z2 = z1, z1 = z, primera = &f;
-        } else {
-          z2 = std::min(z2, z);
-        }
-      }
-      Color esperado = fondo;
-      if (primera)
-        esperado = {uint8_t(std::clamp(std::trunc(-255 * primera->nz), 0.0, 255.0)), 0, 0};
-      const Color q = pintada.color(x, y);
-      const bool salta = cerca[size_t(y) * size_t(ancho) + size_t(x)] || z2 - z1 < 0.1;
-      const bool igual = q.g == esperado.g && q.b == esperado.b &&
-                         std::abs(q.r - esperado.r) <= 1;  // pieces' own normals round
-      if (!salta) {
+      const size_t i = size_t(y) * size_t(ancho) + size_t(x);
+      const Color e = esperado[i], q = pintada.color(x, y);
+      const bool igual =
+          q.g == e.g && q.b == e.b && std::abs(q.r - e.r) <= 1;  // pieces' own normals round
+      if (!salta[i]) {
         ++r.comprobados;
         if (!igual) ++r.distintos;
+        if (e.r > 0 && e.g == 0 && e.b == 0) ++r.sombreados;
       }
       const Color marca =
-          salta   ? Color{uint8_t(esperado.r / 2 + 64), 64, uint8_t(esperado.b / 2 + 64)}
-          : igual ? esperado
-                  : lima;
+          salta[i] ? Color{uint8_t(e.r / 2 + 64), uint8_t(e.g / 2 + 64), uint8_t(e.b / 2 + 64)}
+          : igual  ? e
+                   : lima;
       diferencia.colorpluma(marca);
       diferencia.colorbrocha(marca);
       diferencia.rectangulo(x, y, x + 1, y + 1);
@@ -115,6 +145,26 @@ ComparacionZ compararzbuffer(const Modelo& m, const Vista& v, const Raster& pint
     guardarpng(diferencia, nombre + ".diff.png");
   }
   return r;
+}
+
+}  // namespace
+
+ComparacionZ compararzbuffer(const Modelo& m, const Vista& v, const Raster& pintada, Color fondo,
+                             const std::string& nombre) {
+  const Referencia r = referencia(m, v, pintada.tamano(), fondo);
+  return comparar(pintada, r.esperado, r.salta, nombre);
+}
+
+ComparacionZ compararlejosdearistas(const Modelo& m, const Vista& v, const Raster& pintada,
+                                    const Raster& otra, const std::string& nombre,
+                                    std::span<const ListaReales* const> otros) {
+  const Tamano t = pintada.tamano();
+  const Referencia r = referencia(m, v, t, {}, otros);
+  std::vector<Color> esperado(r.esperado.size());
+  for (int y = 0; y < t.alto; ++y)
+    for (int x = 0; x < t.ancho; ++x)
+      esperado[size_t(y) * size_t(t.ancho) + size_t(x)] = otra.color(x, y);
+  return comparar(pintada, esperado, r.salta, nombre);
 }
 
 }  // namespace vorlan::prueba
