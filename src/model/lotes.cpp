@@ -69,27 +69,19 @@ std::vector<uint32_t> primerasiguales(std::span<const Punto3> puntos,
 
 }  // namespace
 
-void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint32_t> cuentas,
-                           std::vector<uint32_t>& numeros) {
+std::vector<uint32_t> Modelo::compartirpuntos(std::span<const Punto3> puntos) {
   const uint32_t n = static_cast<uint32_t>(puntos.size());
-  const uint32_t m = static_cast<uint32_t>(cuentas.size());
-  std::vector<uint32_t> inicio(m + 1, 0);
-  for (uint32_t i = 0; i < m; ++i) inicio[i + 1] = inicio[i] + cuentas[i];
-  assert(inicio[m] == n);
   using Rango = tbb::blocked_range<uint32_t>;
-
   // The vertices stored before that the points are equal to.
   std::vector<uint32_t> offsets(n, ninguno);
   std::vector<uint8_t> nuevo(n, 0);
-  tbb::parallel_for(Rango(0, m), [&](const Rango& r) {
-    for (uint32_t i = r.begin(); i < r.end(); ++i) {
-      for (uint32_t j = inicio[i]; j < inicio[i + 1]; ++j) {
-        const std::optional<uint32_t> o = buscarpunto(puntos[j].x, puntos[j].y, puntos[j].z);
-        if (o)
-          offsets[j] = *o;
-        else
-          nuevo[j] = 1;
-      }
+  tbb::parallel_for(Rango(0, n, 4096), [&](const Rango& r) {
+    for (uint32_t j = r.begin(); j < r.end(); ++j) {
+      const std::optional<uint32_t> o = buscarpunto(puntos[j].x, puntos[j].y, puntos[j].z);
+      if (o)
+        offsets[j] = *o;
+      else
+        nuevo[j] = 1;
     }
   });
   uint32_t nuevos = 0;
@@ -103,7 +95,7 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
   for (uint32_t j = 0; j < n; ++j)
     if (nuevo[j] && primera[j] == j) offsets[j] = base + 3 * vertices++;
   float* p = puntos_.ampliar(3 * vertices);
-  tbb::parallel_for(Rango(0, n), [&](const Rango& r) {
+  tbb::parallel_for(Rango(0, n, 4096), [&](const Rango& r) {
     for (uint32_t j = r.begin(); j < r.end(); ++j) {
       if (!nuevo[j]) continue;
       offsets[j] = offsets[primera[j]];
@@ -118,6 +110,18 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
   std::vector<uint32_t> nuevas(vertices);
   for (uint32_t k = 0; k < vertices; ++k) nuevas[k] = base + 3 * k;
   indice_.insertarnuevos(puntos_, nuevas);
+  return offsets;
+}
+
+void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint32_t> cuentas,
+                           std::vector<uint32_t>& numeros) {
+  const uint32_t n = static_cast<uint32_t>(puntos.size());
+  const uint32_t m = static_cast<uint32_t>(cuentas.size());
+  std::vector<uint32_t> inicio(m + 1, 0);
+  for (uint32_t i = 0; i < m; ++i) inicio[i + 1] = inicio[i] + cuentas[i];
+  assert(inicio[m] == n);
+  using Rango = tbb::blocked_range<uint32_t>;
+  const std::vector<uint32_t> offsets = compartirpuntos(puntos);
 
   // Each record takes its vertex count, its normal's offset and its vertices' offsets.
   const uint32_t primeracara = caras_.cuenta(), primeranormal = normales_.cuenta();

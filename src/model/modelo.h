@@ -107,6 +107,10 @@ class Modelo {
   // after those of face i − 1, as one after the other; the cores share the work. Returns
   // how many faces were left out.
   void agregarpuntos(std::span<const Punto3> puntos);
+  // The offsets of points added as vertices shared by exact coordinates, as agregarcara
+  // shares them one point after the other: a point equal to one stored, or to one before it,
+  // takes its vertex; the others become vertices in their order. The cores share the work.
+  std::vector<uint32_t> compartirpuntos(std::span<const Punto3> puntos);
   uint32_t agregarcarasoffsets(std::span<const uint32_t> offsets,
                                std::span<const uint32_t> cuentas);
 
