@@ -37,15 +37,9 @@ void Nucleo::dibujar2() {
                  escena.colorfondo);
 
   mapa.colorpluma(negro);
-  const ListaIndices& lineas = escena.modelo.lineas();
-  const ListaReales& pv = v.puntosvista;
-  for (uint32_t i = 0; i + 1 < lineas.cuenta(); i += 2) {
-    const uint32_t a = lineas[i], b = lineas[i + 1];
-    if (a + 2 >= pv.cuenta() || b + 2 >= pv.cuenta()) continue;  // not re-projected yet
-    const Pixel desde = apantalla(v, pv[a], pv[a + 1]), hasta = apantalla(v, pv[b], pv[b + 1]);
-    mapa.moverA(desde.x, desde.y);
-    mapa.lineaA(hasta.x, hasta.y);
-  }
+  thread_local std::vector<Segmento> segmentos;  // keeps its storage from frame to frame
+  segmentosdelineas(v, escena.modelo.lineas(), segmentos);
+  mapa.lineas(segmentos);
   imagenes.mostrarmapa();
   // The shown picture is new: the marker goes over it, and the old square went with the
   // old picture.

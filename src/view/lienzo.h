@@ -52,6 +52,11 @@ struct ListaPoligonos {
   }
 };
 
+// A straight line between two pixels.
+struct Segmento {
+  Pixel desde, hasta;
+};
+
 // A picture to lay over a canvas: pixels 0xffRRGGBB row by row, 0 where it shows nothing;
 // and the brush and pen that the canvas takes afterwards.
 struct Calco {
@@ -87,6 +92,15 @@ class Lienzo {
         colorpluma(p.pluma);
       }
       if (p.pinta) poligono(lista.puntosde(p));
+    }
+  }
+
+  // The lines in order, as moverA to each one's start and lineaA to its end would draw them
+  // with the pen; a canvas may draw them otherwise so long as it comes to the same.
+  virtual void lineas(std::span<const Segmento> segmentos) {
+    for (const Segmento& s : segmentos) {
+      moverA(s.desde.x, s.desde.y);
+      lineaA(s.hasta.x, s.hasta.y);
     }
   }
 

@@ -2,6 +2,7 @@
 #include "view/raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include <tbb/parallel_for.h>
@@ -270,6 +271,30 @@ void Raster::calcar(const Calco& calco) {
   });
   brocha_ = calco.brocha;
   pluma_ = calco.pluma;
+}
+
+void Raster::lineas(std::span<const Segmento> segmentos) {
+  if (segmentos.empty()) return;
+  posicion_ = segmentos.back().hasta;
+  if (pixeles_.empty()) return;
+  // Every pixel is opaque, so each mode is an exclusive-or with a constant or a store of one:
+  // done atomically, the lines may be drawn in any order on any thread.
+  const uint32_t color = rgb(pluma_);
+  const uint32_t mascara = modo_ == ModoPluma::xor_ ? color : ~color & 0xffffffu;
+  uint32_t* base = pixeles_.data();
+  const size_t ancho = size_t(tamano_.ancho);
+  const Recorte r = todo();
+  using Rango = tbb::blocked_range<size_t>;
+  tbb::parallel_for(Rango(0, segmentos.size(), 512), [&](const Rango& rango) {
+    for (size_t i = rango.begin(); i < rango.end(); ++i)
+      pixelesdelinea(segmentos[i].desde, segmentos[i].hasta, r, [&](int x, int y) {
+        std::atomic_ref<uint32_t> p(base[size_t(y) * ancho + size_t(x)]);
+        if (modo_ == ModoPluma::copia)
+          p.store(opaco | color, std::memory_order_relaxed);
+        else
+          p.fetch_xor(mascara, std::memory_order_relaxed);
+      });
+  });
 }
 
 void Raster::polilinea(std::span<const Pixel> puntos) {

@@ -33,6 +33,9 @@ class Raster final : public Lienzo {
   void poligonos(const ListaPoligonos& lista) override;
   // Rows laid side by side.
   void calcar(const Calco& calco) override;
+  // Drawn side by side: a pixel is combined with the pen as often as lines pass over it,
+  // which in every pen mode comes to the same whatever the order.
+  void lineas(std::span<const Segmento> segmentos) override;
   Tamano tamano() const override { return tamano_; }
   // A new size clears the picture to white; the same size keeps it as it is.
   void redimensionar(Tamano t) override;

@@ -65,6 +65,33 @@ Pixel apantalla(const Vista& v, float x, float y) {
   return {apantalla(x, v.anchoimagen, v.escala), apantalla(y, v.altoimagen, v.escala)};
 }
 
+void segmentosdelineas(const Vista& v, const ListaIndices& lineas,
+                       std::vector<Segmento>& segmentos) {
+  const ListaReales& pv = v.puntosvista;
+  const uint32_t n = lineas.cuenta() / 2;
+  // The lines whose ends are both re-projected keep their order.
+  auto dentro = [&](uint32_t i) {
+    return lineas[2 * i] + 2 < pv.cuenta() && lineas[2 * i + 1] + 2 < pv.cuenta();
+  };
+  uint32_t fuera = 0;
+  for (uint32_t i = 0; i < n; ++i) fuera += !dentro(i);
+  segmentos.resize(n - fuera);
+  auto segmento = [&](uint32_t i) {
+    const uint32_t a = lineas[2 * i], b = lineas[2 * i + 1];
+    return Segmento{apantalla(v, pv[a], pv[a + 1]), apantalla(v, pv[b], pv[b + 1])};
+  };
+  if (fuera > 0) {
+    size_t k = 0;
+    for (uint32_t i = 0; i < n; ++i)
+      if (dentro(i)) segmentos[k++] = segmento(i);
+    return;
+  }
+  tbb::parallel_for(tbb::blocked_range<uint32_t>(0, n, 4096),
+                    [&](const tbb::blocked_range<uint32_t>& r) {
+                      for (uint32_t i = r.begin(); i < r.end(); ++i) segmentos[i] = segmento(i);
+                    });
+}
+
 Pixel pixelvertice(const Vista& v, float x, float y) {
   return {apantalla(x, 0, v.escala) + v.anchoimagen / 2,
           apantalla(y, 0, v.escala) + v.altoimagen / 2};

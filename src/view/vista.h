@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/lista.h"
 #include "model/modelo.h"
@@ -45,6 +46,11 @@ int apantalla(float v, int tamano, double escala);
 // The main view's pixel of a view point, at the view's scale and the size of its last
 // repaint or pick.
 Pixel apantalla(const Vista& v, float x, float y);
+// The model's lines between the pixels of their ends' view points, into `segmentos`, which
+// keeps its storage; a line with an end not re-projected yet is left out. The cores share
+// the work.
+void segmentosdelineas(const Vista& v, const ListaIndices& lineas,
+                       std::vector<Segmento>& segmentos);
 // The main view's pixel of a vertex: its scaled view x and y truncated first, then moved
 // by half the picture.
 Pixel pixelvertice(const Vista& v, float x, float y);
