@@ -2,6 +2,7 @@
 #include "files/stl.h"
 
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_reduce.h>
 
 #include <algorithm>
 #include <atomic>
@@ -148,6 +149,53 @@ std::vector<Trozo> texto(std::string_view b) {
   return trozos;
 }
 
+// The box of the points, worked out side by side.
+std::optional<Caja> cajade(const std::vector<Punto3>& puntos) {
+  using Rango = tbb::blocked_range<size_t>;
+  return tbb::parallel_reduce(
+      Rango(0, puntos.size(), 1 << 16), std::optional<Caja>{},
+      [&](const Rango& r, std::optional<Caja> c) {
+        for (size_t i = r.begin(); i < r.end(); ++i) ensanchar(c, puntos[i]);
+        return c;
+      },
+      [](std::optional<Caja> a, const std::optional<Caja>& b) {
+        if (b) {
+          ensanchar(a, b->minimo);
+          ensanchar(a, b->maximo);
+        }
+        return a;
+      });
+}
+
+// Each face's corners, the cuentas[i] after those of face i − 1, with juntarrepetidos
+// applied. Faces seldom repeat a corner: they are looked at side by side, and the lists
+// rewritten only when one does.
+void juntarcaras(std::vector<uint32_t>& offsets, std::vector<uint32_t>& cuentas) {
+  std::vector<size_t> inicio(cuentas.size() + 1, 0);
+  for (size_t i = 0; i < cuentas.size(); ++i) inicio[i + 1] = inicio[i] + cuentas[i];
+  std::atomic<bool> repetidos{false};
+  tbb::parallel_for(tbb::blocked_range<size_t>(0, cuentas.size(), 4096),
+                    [&](const tbb::blocked_range<size_t>& r) {
+                      for (size_t i = r.begin(); i < r.end() && !repetidos; ++i) {
+                        const auto a = offsets.begin() + long(inicio[i]);
+                        const auto b = offsets.begin() + long(inicio[i + 1]);
+                        if (a != b && (std::adjacent_find(a, b) != b || *a == *(b - 1)))
+                          repetidos = true;
+                      }
+                    });
+  if (!repetidos) return;
+  std::vector<uint32_t> cara;
+  size_t escrito = 0;
+  for (size_t i = 0; i < cuentas.size(); ++i) {
+    cara.assign(offsets.begin() + long(inicio[i]), offsets.begin() + long(inicio[i + 1]));
+    juntarrepetidos(cara);
+    std::copy(cara.begin(), cara.end(), offsets.begin() + long(escrito));
+    escrito += cara.size();
+    cuentas[i] = uint32_t(cara.size());
+  }
+  offsets.resize(escrito);
+}
+
 }  // namespace
 
 ResultadoLectura stlamodelo(std::string_view bytes, Modelo& destino) {
@@ -175,22 +223,11 @@ ResultadoLectura stlamodelo(std::string_view bytes, Modelo& destino) {
     }
   }
   trozos.clear();
-  std::optional<Caja> caja;
-  for (const Punto3& p : puntos) ensanchar(caja, p);
+  const std::optional<Caja> caja = cajade(puntos);
   // Corners at the same place become one vertex; then each face's repeated ones count once.
   std::vector<uint32_t> offsets = destino.compartirpuntos(puntos);
   puntos = {};
-  std::vector<uint32_t> cara;
-  size_t leido = 0, escrito = 0;
-  for (uint32_t& n : cuentas) {
-    cara.assign(offsets.begin() + long(leido), offsets.begin() + long(leido + n));
-    leido += n;
-    juntarrepetidos(cara);
-    std::copy(cara.begin(), cara.end(), offsets.begin() + long(escrito));
-    escrito += cara.size();
-    n = uint32_t(cara.size());
-  }
-  offsets.resize(escrito);
+  juntarcaras(offsets, cuentas);
   const uint32_t descartadas = destino.agregarcarasoffsets(offsets, cuentas);
   return {Lectura::bien, caja, descartadas};
 }
