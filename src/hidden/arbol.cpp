@@ -204,6 +204,10 @@ class CarasDelModelo final : public FuenteCaras {
     return ladodecara(modelo_, plano, cara);
   }
   CajaCaras caja(uint32_t cara) const override { return cajadecara(modelo_, cara); }
+  void puntos(uint32_t cara, std::vector<Punto3>& puntos) const override {
+    puntos.clear();
+    for (uint32_t o : modelo_.cara(cara).vertices) puntos.push_back(modelo_.punto(o));
+  }
   bool cortar(const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
               std::vector<uint32_t>& detras) override {
     cortarcara(modelo_, plano, cara, delante, detras);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "hidden/cuerda.h"
+#include "hidden/indicecadena.h"
 #include "hidden/particion.h"
 #include "model/hilos.h"
 
@@ -92,10 +93,12 @@ class Taller {
   size_t quedan_ = 0;
 };
 
-// A subtree still to build, into `destino`.
+// A subtree still to build, into `destino`; `indexada` counts the times its chain was
+// indexed and then broke off, each time waiting longer before it is indexed again.
 struct Trabajo {
   Cuerda lista;
   NodoNuevo** destino;
+  uint32_t indexada = 0;
 };
 
 // Lists shorter than this are built by the thread that sorted them out.
@@ -105,6 +108,10 @@ constexpr uint32_t encadenable = 512;
 constexpr uint32_t ventanamaxima = 128;
 // The most faces such a level may send aside.
 constexpr uint32_t pocas = 128;
+// A chain that went this many levels, sorting this many faces one by one at each, with a
+// list this long, indexes it; it then looks at up to this many levels at once.
+constexpr uint32_t largacadena = 1024, caraspornivel = 64, indexable = 1 << 12,
+                   ventanaindexada = 1 << 13;
 
 class Construccion {
  public:
@@ -141,6 +148,8 @@ class Construccion {
   // their list to one side, looking at up to `ventana` of them side by side and widening the
   // window while they go on so. The lists of the faces they send aside go to `aparte`.
   void encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>& aparte);
+  // The same down to the chain's end, the list's faces indexed by where they lie.
+  void encadenarconindice(Trabajo& w, std::vector<Trabajo>& aparte);
 
   const Modelo& modelo_;
   std::vector<Taller> talleres_;  // one per thread
@@ -172,15 +181,18 @@ class CarasNuevas final : public FuenteCaras {
     if (!(cara & espieza)) return cajadecara(c_.modelo(), cara);
     return cajadepuntos(c_.puntos(cara));
   }
-  bool cortar(const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
-              std::vector<uint32_t>& detras) override {
-    puntos_.clear();
+  void puntos(uint32_t cara, std::vector<Punto3>& puntos) const override {
+    puntos.clear();
     if (cara & espieza) {
       const std::span<const Punto3> p = c_.puntos(cara);
-      puntos_.assign(p.begin(), p.end());
+      puntos.assign(p.begin(), p.end());
     } else {
-      for (uint32_t o : c_.modelo().cara(cara).vertices) puntos_.push_back(c_.modelo().punto(o));
+      for (uint32_t o : c_.modelo().cara(cara).vertices) puntos.push_back(c_.modelo().punto(o));
     }
+  }
+  bool cortar(const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
+              std::vector<uint32_t>& detras) override {
+    puntos(cara, puntos_);
     piezasde(plano, puntos_, piezas_);
     if (piezas_.empty()) {
       detras.push_back(cara);
@@ -220,6 +232,8 @@ void Construccion::encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>
   CarasNuevas caras(*this);
   std::vector<std::optional<Excepciones>> niveles(ventanamaxima);
   std::vector<uint32_t> fuera, propias, unidas, caraspropias;
+  uint32_t hechos = 0;
+  uint64_t pruebas = 0;
   while (w.lista.cuenta() > encadenable && !abandonada()) {
     const Cuerda lista = w.lista;
     // Level k sorts the faces after the k-th by the k-th's plane; it is the k-th level from
@@ -238,6 +252,7 @@ void Construccion::encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>
       NodoNuevo* nodo = nuevonodo(lista.cara(p));
       *w.destino = nodo;
       const Excepciones& e = *niveles[p];
+      pruebas += e.pruebas;
       NodoNuevo** menor = e.lado == Lado::delante ? &nodo->delante : &nodo->detras;
       w.destino = e.lado == Lado::delante ? &nodo->detras : &nodo->delante;
       propias.clear();
@@ -268,7 +283,73 @@ void Construccion::encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>
       return;
     }
     ventana = std::min(2 * ventana, ventanamaxima);
+    // A long chain whose levels each sort many faces one by one, the boxes of its list
+    // proving little (a smooth surface's faces), goes on the faster with its faces indexed
+    // by where they lie.
+    hechos += p;
+    if (hechos >= largacadena << std::min(w.indexada, 20u) &&
+        pruebas >= uint64_t{caraspornivel} * hechos && w.lista.cuenta() >= indexable) {
+      encadenarconindice(w, aparte);
+      ventana = 2;
+      return;
+    }
   }
+}
+
+void Construccion::encadenarconindice(Trabajo& w, std::vector<Trabajo>& aparte) {
+  CarasNuevas caras(*this);
+  const std::vector<uint32_t> lista = w.lista.caras();
+  IndiceCadena indice(caras, lista);
+  const uint32_t n = indice.cuenta();
+  std::vector<uint32_t> lugares, propias;
+  std::vector<std::optional<Excepciones>> niveles;
+  uint32_t p = 0, ventana = ventanamaxima;
+  while (p < n && !abandonada()) {
+    // The next places still in the list, each looked at as a level of the chain, side by
+    // side; as in encadenar, a place a level before it sends aside is passed over.
+    lugares.clear();
+    for (uint32_t q = p; q < n && lugares.size() < ventana; ++q)
+      if (indice.esta(q)) lugares.push_back(q);
+    if (lugares.empty()) {
+      p = n;
+      break;
+    }
+    niveles.resize(lugares.size());
+    tbb::parallel_for(size_t{0}, lugares.size(), [&](size_t k) {
+      niveles[k] = indice.examinar(caras, caras.plano(lista[lugares[k]]), lugares[k], pocas);
+    });
+    size_t k = 0;
+    for (; k < lugares.size(); ++k) {
+      const uint32_t q = lugares[k];
+      if (!indice.esta(q)) continue;
+      if (!niveles[k]) break;
+      NodoNuevo* nodo = nuevonodo(lista[q]);
+      *w.destino = nodo;
+      indice.quitar(q);
+      const Excepciones& e = *niveles[k];
+      NodoNuevo** menor = e.lado == Lado::delante ? &nodo->delante : &nodo->detras;
+      w.destino = e.lado == Lado::delante ? &nodo->detras : &nodo->delante;
+      propias.clear();
+      for (uint32_t r : e.posiciones)
+        if (const uint32_t l = q + 1 + r; indice.esta(l)) {
+          propias.push_back(lista[l]);
+          indice.quitar(l);
+        }
+      if (!propias.empty()) aparte.push_back({Cuerda(caras, propias), menor});
+    }
+    if (k < lugares.size()) {
+      p = lugares[k];
+      ++w.indexada;
+      break;
+    }
+    p = lugares.back() + 1;
+    ventana = std::min(2 * ventana, ventanaindexada);
+  }
+  // What is left of the list from the next splitter on.
+  propias.clear();
+  for (uint32_t q = p; q < n; ++q)
+    if (indice.esta(q)) propias.push_back(lista[q]);
+  w.lista = Cuerda(caras, propias);
 }
 
 template <typename Alimentar>
@@ -297,7 +378,8 @@ void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
       return;
     }
     // Both sides go on; the shorter may go to another thread.
-    Trabajo d{std::move(delante), &n->delante}, a{std::move(detras), &n->detras};
+    Trabajo d{std::move(delante), &n->delante, w.indexada},
+        a{std::move(detras), &n->detras, w.indexada};
     if (d.lista.cuenta() > a.lista.cuenta()) std::swap(d, a);
     if (d.lista.cuenta() >= repartible)
       alimentar(std::move(d));
