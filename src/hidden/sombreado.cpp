@@ -169,7 +169,14 @@ void Fotograma::pintar(const Modelo& modelo, const Vista& vista, Lienzo& mapa) {
     if (!p.pinta) return;
     const std::vector<Pixel>& pixeles = tablas_[t.tabla].pixeles;
     Pixel* destino = lista_.puntos.data() + p.inicio;
-    for (uint32_t o : v) *destino++ = pixeles[o / 3];
+    bool todasenuno = v.size() > 1;
+    for (uint32_t o : v) {
+      *destino = pixeles[o / 3];
+      todasenuno = todasenuno && *destino == lista_.puntos[p.inicio];
+      ++destino;
+    }
+    // A face whose corners all fall on one pixel paints nothing: only its colours count.
+    if (todasenuno) p.pinta = false;
   });
   mapa.poligonos(lista_);
 }
