@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 
 #include "escena/nucleo.h"
 #include "hidden/sombreado.h"
@@ -83,32 +84,30 @@ void fotograma(benchmark::State& estado, Archivo malla, Tamano tamano, bool prof
   estado.counters["registros"] = e.modelo.totalcaras();
 }
 
-// A million faces of the torus take more face records than a tree may: at that size the
-// sphere stands in, its tree a chain of a million nodes, with about as many faces facing the
-// viewer as the torus of 100,000 has pieces.
-void BM_Fotograma(benchmark::State& estado, Archivo malla) {
-  fotograma(estado, malla, {640, 480}, false);
-}
-BENCHMARK_CAPTURE(BM_Fotograma, toro, toro)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Fotograma, esfera, esfera)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond);
-
-// The same by depth, without a tree.
-void BM_FotogramaProfundidad(benchmark::State& estado, Archivo malla) {
-  fotograma(estado, malla, {640, 480}, true);
-}
-BENCHMARK_CAPTURE(BM_FotogramaProfundidad, toro, toro)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FotogramaProfundidad, esfera, esfera)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond);
+// A shaded rotation frame by the tree (BM_Fotograma) and by depth (BM_FotogramaProfundidad),
+// over a mesh at these sizes. A million faces of the torus take more face records than a
+// tree may: at that size the sphere stands in for the tree, its tree a chain of a million
+// nodes, with about as many faces facing the viewer as the torus of 100,000 has pieces.
+const bool registrados = [] {
+  struct Caso {
+    const char* nombre;
+    Archivo malla;
+    bool profundidad;
+    std::initializer_list<int64_t> tamanos;
+  };
+  for (const Caso& c : {Caso{"BM_Fotograma/toro", toro, false, {10'000, 100'000}},
+                        Caso{"BM_Fotograma/esfera", esfera, false, {100'000, 1'000'000}},
+                        Caso{"BM_FotogramaProfundidad/toro", toro, true, {100'000, 1'000'000}},
+                        Caso{"BM_FotogramaProfundidad/esfera", esfera, true, {1'000'000}}}) {
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(
+        c.nombre, [malla = c.malla, profundidad = c.profundidad](benchmark::State& estado) {
+          fotograma(estado, malla, {640, 480}, profundidad);
+        });
+    for (int64_t t : c.tamanos) b->Arg(t);
+    b->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 // The same in a maximised window.
 void BM_FotogramaGrande(benchmark::State& estado) {

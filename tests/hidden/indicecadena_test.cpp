@@ -14,6 +14,8 @@
 namespace vorlan {
 namespace {
 
+using prueba::esfera;
+
 // The faces of a model, read only.
 class CarasDe final : public FuenteCaras {
  public:
@@ -33,22 +35,6 @@ class CarasDe final : public FuenteCaras {
  private:
   const Modelo& m_;
 };
-
-// A sphere of triangles, far from the origin if asked: every face sends nearly all the others
-// to the back, its neighbours within the band.
-void esfera(Modelo& m, float radio, Punto3 centro, uint32_t filas, uint32_t columnas) {
-  auto v = [&](uint32_t i, uint32_t j) {
-    const double t = std::numbers::pi * i / filas, f = 2 * std::numbers::pi * j / columnas;
-    return Punto3{float(centro.x + radio * std::sin(t) * std::cos(f)),
-                  float(centro.y + radio * std::cos(t)),
-                  float(centro.z + radio * std::sin(t) * std::sin(f))};
-  };
-  for (uint32_t i = 0; i < filas; ++i)
-    for (uint32_t j = 0; j < columnas; ++j) {
-      if (i + 1 < filas) prueba::agregarcara(m, {v(i, j), v(i + 1, j + 1), v(i + 1, j)});
-      if (i > 0) prueba::agregarcara(m, {v(i, j), v(i, j + 1), v(i + 1, j + 1)});
-    }
-}
 
 struct CasoIndice {
   std::string nombre;

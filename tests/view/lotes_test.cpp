@@ -98,14 +98,17 @@ void PrintTo(const CasoLote& c, std::ostream* os) {
 
 class Lote : public ::testing::TestWithParam<CasoLote> {};
 
+// The threads a case may use while the result lives: those of the machine for 0.
+std::unique_ptr<tbb::global_control> limitarhilos(int hilos) {
+  if (hilos == 0) return nullptr;
+  return std::make_unique<tbb::global_control>(tbb::global_control::max_allowed_parallelism, hilos);
+}
+
 // Guards the painting of a frame in parts side by side: every pixel, and the pen, brush and
 // pen position left, as painting the polygons one by one gives them.
 TEST_P(Lote, ComoUnoAUno) {
   const CasoLote c = GetParam();
-  std::unique_ptr<tbb::global_control> hilos;
-  if (c.hilos > 0)
-    hilos = std::make_unique<tbb::global_control>(tbb::global_control::max_allowed_parallelism,
-                                                  c.hilos);
+  const auto hilos = limitarhilos(c.hilos);
   for (unsigned semilla = 1; semilla <= 2; ++semilla) {
     const ListaPoligonos l = lotealazar(semilla, c.tamano, c.poligonos);
     Raster uno(c.tamano), lote(c.tamano);
@@ -150,10 +153,7 @@ std::vector<Segmento> lineasalazar(unsigned semilla, Tamano t, size_t n) {
 // position left, as drawing them one by one gives them.
 TEST_P(Lote, LineasComoUnaAUna) {
   const CasoLote c = GetParam();
-  std::unique_ptr<tbb::global_control> hilos;
-  if (c.hilos > 0)
-    hilos = std::make_unique<tbb::global_control>(tbb::global_control::max_allowed_parallelism,
-                                                  c.hilos);
+  const auto hilos = limitarhilos(c.hilos);
   const std::vector<Segmento> l = lineasalazar(3, c.tamano, c.poligonos);
   Raster una(c.tamano), juntas(c.tamano);
   for (Raster* r : {&una, &juntas}) {
