@@ -101,6 +101,8 @@ int info(const std::string& archivo) {
 int convertir(const std::string& entrada, const std::string& salida) {
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
+  // What is saved needs no tree: the pieces it would cut are never written.
+  nucleo.maximocarasarbol = 0;
   if (!nucleo.AbrirArchivo(entrada)) return fallo(ventana);
   descartadas(nucleo, ventana);
   if (!nucleo.GuardarArchivo(salida)) return fallo(ventana);
