@@ -155,35 +155,26 @@ std::vector<uint32_t> Modelo::compartirpuntos(std::span<const Punto3> puntos) {
     }
   });
   const std::vector<uint32_t> entrecabezas = primerasiguales(juntas, std::vector<uint8_t>(c, 1), c);
-  std::vector<uint32_t> primera(n, ninguno);
-  tbb::parallel_for(Rango(0, n, 4096), [&](const Rango& r) {
-    for (uint32_t j = r.begin(); j < r.end(); ++j)
-      if (nuevo[j]) primera[j] = cabezas[entrecabezas[lugar[enracha[j]]]];
-  });
 
   // The first of each group of equal new points becomes a vertex, in the order of the
   // points; the others share it.
-  const uint32_t base = puntos_.cuenta();
   const std::vector<uint32_t> primeras =
-      posicionesde(n, [&](uint32_t j) { return nuevo[j] && primera[j] == j; });
-  const uint32_t vertices = static_cast<uint32_t>(primeras.size());
-  tbb::parallel_for(Rango(0, vertices, 4096), [&](const Rango& r) {
-    for (uint32_t k = r.begin(); k < r.end(); ++k) offsets[primeras[k]] = base + 3 * k;
-  });
+      posicionesde(c, [&](uint32_t k) { return entrecabezas[k] == k; });
+  const uint32_t base = puntos_.cuenta(), vertices = static_cast<uint32_t>(primeras.size());
   float* p = puntos_.ampliar(3 * vertices);
-  tbb::parallel_for(Rango(0, n, 4096), [&](const Rango& r) {
-    for (uint32_t j = r.begin(); j < r.end(); ++j) {
-      if (!nuevo[j]) continue;
-      if (primera[j] != j) {
-        offsets[j] = offsets[primera[j]];
-        continue;
-      }
-      const uint32_t k = offsets[j] - base;
-      const Punto3 q = sinceronegativo(puntos[j]);
-      p[k] = q.x;
-      p[k + 1] = q.y;
-      p[k + 2] = q.z;
+  std::vector<uint32_t> vertice(c);
+  tbb::parallel_for(Rango(0, vertices, 4096), [&](const Rango& r) {
+    for (uint32_t v = r.begin(); v < r.end(); ++v) {
+      vertice[primeras[v]] = v;
+      const Punto3 q = sinceronegativo(juntas[primeras[v]]);
+      p[3 * v] = q.x;
+      p[3 * v + 1] = q.y;
+      p[3 * v + 2] = q.z;
     }
+  });
+  tbb::parallel_for(Rango(0, n, 4096), [&](const Rango& r) {
+    for (uint32_t j = r.begin(); j < r.end(); ++j)
+      if (nuevo[j]) offsets[j] = base + 3 * vertice[entrecabezas[lugar[enracha[j]]]];
   });
   std::vector<uint32_t> nuevas(vertices);
   for (uint32_t k = 0; k < vertices; ++k) nuevas[k] = base + 3 * k;
