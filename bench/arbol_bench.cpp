@@ -45,10 +45,12 @@ void BM_Arbol(benchmark::State& estado, banco::Generador generador) {
   estado.counters["profundidad"] = medidas.profundidad;
 }
 
+// The sphere's tree is a chain as deep as it is long: at a million faces, its list indexed.
 BENCHMARK_CAPTURE(BM_Arbol, esfera, banco::esferade)
     ->Arg(10'000)
     ->Arg(20'000)
     ->Arg(100'000)
+    ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Arbol, toro, banco::torode)
     ->Arg(10'000)

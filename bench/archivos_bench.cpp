@@ -6,6 +6,7 @@
 
 #include "files/o3d.h"
 #include "files/obj.h"
+#include "files/stl.h"
 #include "mallas.h"
 
 namespace vorlan {
@@ -22,6 +23,18 @@ void BM_LeerObj(benchmark::State& estado) {
   estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
 BENCHMARK(BM_LeerObj)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The same torus as a binary STL, 50 bytes a triangle, its corners shared as it is read.
+void BM_LeerStl(benchmark::State& estado) {
+  const std::string bytes = banco::stlbinario(banco::toro(uint32_t(estado.range(0))));
+  for (auto _ : estado) {
+    Modelo m;
+    benchmark::DoNotOptimize(stlamodelo(bytes, m).estado);
+  }
+  estado.SetBytesProcessed(int64_t(estado.iterations() * bytes.size()));
+  estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+BENCHMARK(BM_LeerStl)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // The same text parsed by tinyobjloader, polygons kept as they are.
 void BM_TinyObj(benchmark::State& estado) {

@@ -1,16 +1,17 @@
-// Whole commands on the scene: opening a model as "Abrir" does, one rotation frame, and
-// one notch of the wheel.
+// Whole commands on the scene: opening a model as "Abrir" does, one rotation frame by the
+// tree or by depth, and one notch of the wheel.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 
+#include "escena/guion.h"
 #include "escena/nucleo.h"
 #include "hidden/sombreado.h"
 #include "mallas.h"
 #include "qt/ventanaimagen.h"
-#include "escena/guion.h"
 #include "support/mandar.h"
 
 namespace vorlan {
@@ -19,12 +20,24 @@ namespace {
 namespace fs = std::filesystem;
 using prueba::mandar;
 
-// The torus of `caras` triangles as an OBJ file, written once per size.
-fs::path archivotoro(uint32_t caras) {
-  const fs::path ruta = fs::temp_directory_path() / ("vorlan-bench-" + std::to_string(::getpid()) +
-                                                     "-toro-" + std::to_string(caras) + ".obj");
-  if (!fs::exists(ruta)) std::ofstream(ruta) << banco::textoobj(banco::toro(caras));
+// A mesh of `caras` triangles, by the name of its generator, as an OBJ file as exporters
+// write it, once per size.
+struct Archivo {
+  const char* nombre;
+  banco::Generador generador;
+};
+constexpr Archivo toro{"toro", banco::torode}, esfera{"esfera", banco::esferade};
+
+fs::path archivomalla(Archivo a, uint32_t caras) {
+  const fs::path ruta =
+      fs::temp_directory_path() / ("vorlan-bench-" + std::to_string(::getpid()) + "-" + a.nombre +
+                                   "-" + std::to_string(caras) + ".obj");
+  if (!fs::exists(ruta)) std::ofstream(ruta) << banco::textoobj(a.generador(caras));
   return ruta;
+}
+
+fs::path archivotoro(uint32_t caras) {
+  return archivomalla(toro, caras);
 }
 
 // Read, tree, cube, view reset, re-projection and a repaint.
@@ -41,15 +54,19 @@ void BM_Abrir(benchmark::State& estado) {
 }
 BENCHMARK(BM_Abrir)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// One step of a drag: turn, translate, re-project, paint shaded into a picture this size.
-void fotograma(benchmark::State& estado, Tamano tamano) {
-  const fs::path ruta = archivotoro(uint32_t(estado.range(0)));
+// One step of a drag: turn, translate, re-project, paint shaded into a picture this size, by
+// the tree's painter or, with `profundidad`, by depth (the model then opened without a tree).
+void fotograma(benchmark::State& estado, Archivo malla, Tamano tamano, bool profundidad) {
+  const fs::path ruta = archivomalla(malla, uint32_t(estado.range(0)));
   VentanaImagen ventana(tamano);
   Nucleo nucleo(ventana);
+  if (profundidad) nucleo.maximocarasarbol = 0;
   if (!mandar(nucleo, "abrir " + ruta.string()).hizo())
-    estado.SkipWithError("the torus did not open");
+    estado.SkipWithError("the mesh did not open");
   fs::remove(ruta);
   Escena& e = nucleo.escena;
+  if ((e.pintor == Pintor::profundidad) != profundidad)
+    estado.SkipWithError("the mesh opened on the other painter");
   e.sombrear = true;
   for (auto _ : estado) {
     rotary(e.vista.matrizvista, 0.01f);
@@ -57,24 +74,49 @@ void fotograma(benchmark::State& estado, Tamano tamano) {
     nucleo.transformar();
     nucleo.dibujar2();
   }
-  // Faces painted in the last frame: the tree's faces that face the viewer.
+  // Faces painted in the last frame: those of the tree, or the user's, that face the viewer.
   uint32_t pintadas = 0;
-  std::vector<PasoArbol> pila;
-  recorrerarbol(
-      e.arbol.raiz(), pila, [&](uint32_t c) { return caravisible(e.modelo, e.vista, c); },
-      [&](uint32_t) { ++pintadas; });
+  auto contar = [&](uint32_t c) { pintadas += caravisible(e.modelo, e.vista, c); };
+  if (profundidad) {
+    for (uint32_t c : e.modelo.indicecaras()) contar(c);
+  } else {
+    std::vector<PasoArbol> pila;
+    recorrerarbol(
+        e.arbol.raiz(), pila, [&](uint32_t c) { return caravisible(e.modelo, e.vista, c); },
+        [&](uint32_t) { ++pintadas; });
+  }
   estado.counters["caras_pintadas"] = pintadas;
   estado.counters["registros"] = e.modelo.totalcaras();
 }
 
-void BM_Fotograma(benchmark::State& estado) {
-  fotograma(estado, {640, 480});
-}
-BENCHMARK(BM_Fotograma)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+// A shaded rotation frame by the tree (BM_Fotograma) and by depth (BM_FotogramaProfundidad),
+// over a mesh at these sizes. A million faces of the torus take more face records than a
+// tree may: at that size the sphere stands in for the tree, its tree a chain of a million
+// nodes, with about as many faces facing the viewer as the torus of 100,000 has pieces.
+const bool registrados = [] {
+  struct Caso {
+    const char* nombre;
+    Archivo malla;
+    bool profundidad;
+    std::initializer_list<int64_t> tamanos;
+  };
+  for (const Caso& c : {Caso{"BM_Fotograma/toro", toro, false, {10'000, 100'000}},
+                        Caso{"BM_Fotograma/esfera", esfera, false, {100'000, 1'000'000}},
+                        Caso{"BM_FotogramaProfundidad/toro", toro, true, {100'000, 1'000'000}},
+                        Caso{"BM_FotogramaProfundidad/esfera", esfera, true, {1'000'000}}}) {
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(
+        c.nombre, [malla = c.malla, profundidad = c.profundidad](benchmark::State& estado) {
+          fotograma(estado, malla, {640, 480}, profundidad);
+        });
+    for (int64_t t : c.tamanos) b->Arg(t);
+    b->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 // The same in a maximised window.
 void BM_FotogramaGrande(benchmark::State& estado) {
-  fotograma(estado, {1920, 1080});
+  fotograma(estado, toro, {1920, 1080}, false);
 }
 BENCHMARK(BM_FotogramaGrande)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 #include "mallas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -32,11 +33,13 @@ Malla rejilla(uint32_t filas, uint32_t columnas, bool cerrarfilas, F f) {
 }  // namespace
 
 Malla esfera(uint32_t triangulos, float radio) {
-  // Poles are rings of coincident points: the triangles there have no area and are
-  // skipped, so the mesh stays closed with only proper triangles.
+  // Poles are rings of one point each (the sine of π is not 0 in floating point): the
+  // triangles there have no area and are skipped, so the mesh stays closed with only proper
+  // triangles.
   const uint32_t filas = std::max<uint32_t>(2, uint32_t(std::sqrt(triangulos / 4.0)));
   const uint32_t columnas = std::max<uint32_t>(3, triangulos / (2 * filas));
   Malla m = rejilla(filas, columnas, false, [&](double u, double v) {
+    if (u == 0 || u == 1) return Punto3{0, u == 0 ? radio : -radio, 0};
     const double th = u * std::numbers::pi, ph = v * 2 * std::numbers::pi;
     return Punto3{float(radio * std::sin(th) * std::cos(ph)), float(radio * std::cos(th)),
                   float(radio * std::sin(th) * std::sin(ph))};
@@ -77,12 +80,29 @@ std::string textoobj(const Malla& malla) {
   s.reserve(malla.vertices.size() * 40 + malla.triangulos.size() * 24);
   char buf[96];
   for (const Punto3& p : malla.vertices) {
-    std::snprintf(buf, sizeof buf, "v %.9g %.9g %.9g\n", p.x, p.y, p.z);
+    std::snprintf(buf, sizeof buf, "v %.6f %.6f %.6f\n", p.x, p.y, p.z);
     s += buf;
   }
   for (const auto& t : malla.triangulos) {
     std::snprintf(buf, sizeof buf, "f %u %u %u\n", t[0] + 1, t[1] + 1, t[2] + 1);
     s += buf;
+  }
+  return s;
+}
+
+std::string stlbinario(const Malla& malla) {
+  std::string s(80, ' ');
+  auto poner = [&](uint32_t v) {
+    for (int k = 0; k < 4; ++k) s.push_back(char(v >> (8 * k)));
+  };
+  s.reserve(84 + 50 * malla.triangulos.size());
+  poner(uint32_t(malla.triangulos.size()));
+  for (const auto& t : malla.triangulos) {
+    for (int k = 0; k < 3; ++k) poner(0);  // the normal, which readers work out themselves
+    for (uint32_t v : t)
+      for (float c : {malla.vertices[v].x, malla.vertices[v].y, malla.vertices[v].z})
+        poner(std::bit_cast<uint32_t>(c));
+    s += std::string(2, '\0');
   }
   return s;
 }

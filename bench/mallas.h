@@ -34,8 +34,11 @@ inline Malla azarde(uint32_t triangulos) {
   return triangulosalazar(triangulos);
 }
 
-// The mesh as OBJ text: "v" lines, then "f" lines with 1-based numbers.
+// The mesh as OBJ text as exporters write it: "v" lines with six decimals (so that small
+// negative coordinates are "-0.000000"), then "f" lines with 1-based numbers.
 std::string textoobj(const Malla& malla);
+// The mesh as a binary STL file: 50 bytes a triangle, each with corners of its own.
+std::string stlbinario(const Malla& malla);
 // Adds every triangle as a face of the user's through agregarcara.
 void cargar(Modelo& modelo, const Malla& malla);
 

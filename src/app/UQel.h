@@ -93,7 +93,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   Lienzo& mapa() override { return mapa_; }
   std::string pngmapa() override { return pngde(mapa_); }
   void copiarmapa() override;
-  std::string pdf(Tamano t, const Pintor& pintar) override { return pdfde(t, pintar); }
+  std::string pdf(Tamano t, const Pincel& pintar) override { return pdfde(t, pintar); }
   void mostrarmapa() override;
   Lienzo& imagen1() override;
   Lienzo& imagen2() override;

@@ -27,11 +27,13 @@ constexpr const char* ayuda =
     "     vorlan-cli convert ENTRADA SALIDA\n"
     "     vorlan-cli render ENTRADA SALIDA [--vector X,Y,Z] [--tamano ANCHOxALTO]\n"
     "                [--sombrear] [--cubo] [--escala S] [--encuadrar] [--visibles]\n"
+    "                [--arbol | --profundidad]\n"
     "                [--corte CORTE] [--tamano-corte ANCHOxALTO]\n"
     "                [--plano-corte X1,Y1,Z1,X2,Y2,Z2,X3,Y3,Z3]\n"
     "     vorlan-cli guion GUION [--abrir ENTRADA] [--guardar SALIDA] [--imagen IMAGEN]\n"
     "                [--tamano ANCHOxALTO] [--sombrear] [--vector X,Y,Z] [--escala S]\n"
-    "                [--encuadrar] [--visibles] [--corte CORTE] [--tamano-corte ANCHOxALTO]\n"
+    "                [--encuadrar] [--visibles] [--arbol | --profundidad] [--corte CORTE]\n"
+    "                [--tamano-corte ANCHOxALTO]\n"
     "     vorlan-cli comandos\n"
     "     vorlan-cli --help | --version\n"
     "\n"
@@ -54,6 +56,9 @@ constexpr const char* ayuda =
     "         la vista principal), cortada como «Cortar» una vez puesta la vista, por el\n"
     "         plano de los tres puntos de la vista de --plano-corte (sin él, el plano del\n"
     "         arranque, paralelo a la pantalla por el origen).\n"
+    "         Los modelos de hasta 200000 caras se dibujan por su árbol BSP, los mayores (y\n"
+    "         los demasiado complejos para él) por profundidad; --arbol y --profundidad\n"
+    "         eligen.\n"
     "guion    ejecuta las órdenes de GUION, una por línea, sobre un modelo vacío (o sobre\n"
     "         ENTRADA) con las órdenes de la propia ventana; luego guarda el modelo en\n"
     "         SALIDA (no el nombre de una imagen) y escribe la imagen de la vista principal,\n"
@@ -79,10 +84,11 @@ void contar(const Desenlace& d) {
   if (d.tipo != Desenlace::Tipo::hecho) std::fprintf(stderr, "%s\n", d.texto.c_str());
 }
 
-// Faces a file left out are never silent.
-void descartadas(const Nucleo& nucleo) {
+// Faces a file left out are never silent, nor is a model drawn by depth.
+void descartadas(const Nucleo& nucleo, const Desenlace& d) {
   if (const uint32_t n = nucleo.escena.descartadas; n > 0)
     std::fprintf(stderr, "caras descartadas %u\n", n);
+  if (d.estado == vistaporprofundidad) std::fprintf(stderr, "%s\n", d.estado->c_str());
 }
 
 // Opens the file as "Abrir" does: false, after its message, when it is refused.
@@ -92,7 +98,7 @@ bool abrir(Nucleo& nucleo, const std::string& archivo) {
     contar(d);
     return false;
   }
-  descartadas(nucleo);
+  descartadas(nucleo, d);
   return true;
 }
 
@@ -127,6 +133,8 @@ int convertir(const std::string& entrada, const std::string& salida) {
   destinomodelo(salida);
   VentanaImagen ventana;
   Nucleo nucleo(ventana);
+  // What is saved needs no tree: the pieces it would cut are never written.
+  nucleo.maximocarasarbol = 0;
   if (!abrir(nucleo, entrada)) return 1;
   return guardar(nucleo, salida);
 }
@@ -160,6 +168,8 @@ struct Opciones {
   bool encuadrar = false;
   Tamano tamano{300, 349};
   bool sombrear = false, cubo = false, visibles = false;
+  // The pictures' painter: by the count of faces, or the one asked for.
+  enum class Pintura { segun, arbol, profundidad } pintura = Pintura::segun;
   std::optional<std::string> abrir, guardar, imagen;
   // The section view.
   std::optional<std::string> corte;
@@ -187,6 +197,10 @@ Opciones leeropciones(const std::vector<std::string_view>& args,
       o.encuadrar = true;
     } else if (a == "--visibles") {
       o.visibles = true;
+    } else if (a == "--arbol" || a == "--profundidad") {
+      if (o.pintura != Opciones::Pintura::segun)
+        throw ErrorArgumentos{"--arbol y --profundidad no van juntas"};
+      o.pintura = a == "--arbol" ? Opciones::Pintura::arbol : Opciones::Pintura::profundidad;
     } else if (a == "--escala") {
       o.escala = valor();
     } else if (a == "--tamano") {
@@ -224,6 +238,19 @@ void aplicar(Nucleo& nucleo, std::string_view opcion, const std::string& linea) 
     throw ErrorArgumentos{std::string(opcion) + ": " + d->texto};
   const Desenlace d = nucleo.despachar(*std::get<std::optional<Orden>>(leida));
   if (!d.hizo()) throw ErrorArgumentos{std::string(opcion) + ": " + d.texto};
+}
+
+// The most faces of a model opened that gets a tree, for the painter the options ask for.
+uint32_t carasarbol(const Opciones& o) {
+  switch (o.pintura) {
+    case Opciones::Pintura::arbol:
+      return UINT32_MAX;
+    case Opciones::Pintura::profundidad:
+      return 0;
+    case Opciones::Pintura::segun:
+      break;
+  }
+  return maximocarasimagen;
 }
 
 // The scale, then the framing, each when asked for.
@@ -267,6 +294,7 @@ int dibujar(const std::string& entrada, const std::string& salida, const Opcione
   ventana.fijartamanocorte(o.tamanocorte);
   Nucleo nucleo(ventana);
   Nucleo::Lote lote(nucleo);
+  nucleo.maximocarasarbol = carasarbol(o);
   if (!abrir(nucleo, entrada)) return 1;
   nucleo.despachar(orden("sombrear", {o.sombrear}));
   aplicar(nucleo, "--vector", "vector " + o.vector.value_or("0,0,1"));
@@ -305,6 +333,7 @@ int guion(const std::string& archivo, const Opciones& o) {
   Nucleo nucleo(ventana);
   Nucleo::Lote lote(nucleo);
   nucleo.despachar(orden("sombrear", {o.sombrear}));
+  nucleo.maximocarasarbol = carasarbol(o);
   if (o.abrir && !abrir(nucleo, *o.abrir)) return 1;
   std::vector<std::string> avisos;
   const auto& ordenes = std::get<std::vector<LineaGuion>>(leido);
@@ -314,6 +343,9 @@ int guion(const std::string& archivo, const Opciones& o) {
     std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
     return f->codigo;
   }
+  // Faces the script made went into the tree; a picture of more than the painter takes is
+  // drawn by depth.
+  if (nucleo.escena.modelo.numcaras() > carasarbol(o)) nucleo.escena.pintor = Pintor::profundidad;
   if (o.vector) aplicar(nucleo, "--vector", "vector " + *o.vector);
   ponerzoom(nucleo, o);
   if (o.guardar && guardar(nucleo, *o.guardar) != 0) return 1;
@@ -344,16 +376,17 @@ int ejecutar(const std::vector<std::string_view>& args) {
   if (mandato == "convert" && args.size() == 3)
     return convertir(std::string(args[1]), std::string(args[2]));
   if (mandato == "render" && args.size() >= 3)
-    return dibujar(std::string(args[1]), std::string(args[2]),
-                   leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo",
-                                           "--escala", "--encuadrar", "--visibles", "--corte",
-                                           "--tamano-corte", "--plano-corte"}));
+    return dibujar(
+        std::string(args[1]), std::string(args[2]),
+        leeropciones(opciones, {"--vector", "--tamano", "--sombrear", "--cubo", "--escala",
+                                "--encuadrar", "--visibles", "--corte", "--tamano-corte",
+                                "--plano-corte", "--arbol", "--profundidad"}));
   if (mandato == "guion" && args.size() >= 2)
-    return guion(
-        std::string(args[1]),
-        leeropciones({args.begin() + 2, args.end()},
-                     {"--abrir", "--guardar", "--imagen", "--tamano", "--sombrear", "--vector",
-                      "--escala", "--encuadrar", "--visibles", "--corte", "--tamano-corte"}));
+    return guion(std::string(args[1]),
+                 leeropciones({args.begin() + 2, args.end()},
+                              {"--abrir", "--guardar", "--imagen", "--tamano", "--sombrear",
+                               "--vector", "--escala", "--encuadrar", "--visibles", "--corte",
+                               "--tamano-corte", "--arbol", "--profundidad"}));
   throw ErrorArgumentos{"argumentos incorrectos para «" + std::string(mandato) +
                         "» (vorlan-cli --help da el uso)"};
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "escena/apertura.h"
 #include "escena/ejecuciones.h"
 #include "escena/exportar.h"
 #include "escena/nucleo.h"
@@ -14,22 +15,6 @@
 namespace vorlan {
 
 namespace {
-
-// Why a file cannot replace the model; nothing when it can.
-std::optional<std::string_view> rechazo(Lectura estado) {
-  switch (estado) {
-    case Lectura::bien:
-      return std::nullopt;
-    case Lectura::demasiadogrande:
-      return "El archivo es demasiado grande";
-    case Lectura::noabre:
-    case Lectura::malformado:
-      break;
-  }
-  return "No se puede abrir el archivo";
-}
-
-constexpr std::string_view complejo = "El modelo es demasiado complejo para abrirlo";
 
 // The model's extent as X1 … Z2 show it.
 std::array<std::string, 6> textoscaja(const CuboVistas& cubo, char separador) {
@@ -54,29 +39,23 @@ Desenlace ejecutarnuevo(Nucleo& n, const Argumentos&) {
   return Desenlace::hecho(n.escenavaciada());
 }
 
-// The file is read into a store of its own and its tree built there, against a budget of
-// face records: the user's model is replaced only by a file that was read whole and whose
-// tree could be built. Running out of memory on the way refuses the file too.
+// The file is read into a store of its own and its tree built there (or taken as the window
+// prepared it on a thread of its own): the user's model is replaced only by a file that was
+// read whole. A model whose tree would pass the budget opens without one, drawn by depth.
 Desenlace ejecutarabrir(Nucleo& n, const Argumentos& a) {
   const std::string& nombre = a.texto(0);
-  Modelo leido;
-  Arbol arbol;
-  ResultadoLectura r;
-  std::optional<std::string_view> motivo;
-  try {
-    r = leerarchivo(nombre, leido);
-    motivo = rechazo(r.estado);
-    const std::vector<uint32_t> caras = leido.indicecaras();
-    if (!motivo && !rehacerarbol(arbol, leido, caras, n.presupuestoabrir)) motivo = complejo;
-  } catch (const std::bad_alloc&) {
-    motivo = complejo;
-  }
-  if (motivo) return Desenlace::rechazado(*motivo, "Error en archivo");
+  std::optional<Apertura> abierta = n.tomarpreparada(nombre);
+  if (!abierta) abierta = abrirmodelo(nombre, n.presupuestoabrir, n.maximocarasarbol);
+  if (abierta->motivo) return Desenlace::rechazado(*abierta->motivo, "Error en archivo");
   Escena& e = n.escena;
+  const ResultadoLectura r = abierta->lectura;
   e.archivo = nombre;
   e.descartadas = r.descartadas;
-  Desenlace d = Desenlace::hecho(n.modeloreemplazado(std::move(leido), std::move(arbol), r));
+  e.pintor = abierta->sinarbol ? Pintor::profundidad : Pintor::arbol;
+  Desenlace d = Desenlace::hecho(
+      n.modeloreemplazado(std::move(abierta->modelo), std::move(abierta->arbol), r));
   if (r.descartadas > 0) d.estado = "caras descartadas " + std::to_string(r.descartadas);
+  if (abierta->excedido) d.estado = std::string(vistaporprofundidad);
   // Every format shows the model's extent; a file without points shows the box as it was.
   d.caja = textoscaja(e.cubo, e.separador);
   return d;
@@ -141,6 +120,17 @@ Desenlace ejecutarguardarguion(Nucleo& n, const Argumentos& a) {
 Desenlace ejecutarcopiarimagen(Nucleo& n, const Argumentos&) {
   n.imagenes().copiarmapa();
   return Desenlace::hecho();
+}
+
+void Nucleo::prepararapertura(std::string nombre, Apertura&& abierta) {
+  preparada_.emplace(std::move(nombre), std::move(abierta));
+}
+
+std::optional<Apertura> Nucleo::tomarpreparada(const std::string& nombre) {
+  if (!preparada_ || preparada_->first != nombre) return std::nullopt;
+  Apertura a = std::move(preparada_->second);
+  preparada_.reset();
+  return a;
 }
 
 bool Nucleo::soltarcambios() {

@@ -5,7 +5,7 @@
 namespace vorlan {
 
 Pintura Nucleo::carasagregadas(std::span<const uint32_t> caras) {
-  insertarcaras(escena.arbol, escena.modelo, caras);
+  if (escena.pintor == Pintor::arbol) insertarcaras(escena.arbol, escena.modelo, caras);
   escena.cubo.mostrarcubo = false;
   return {true, Principal::escena};
 }
@@ -45,6 +45,7 @@ Pintura Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const Resultad
 
 Pintura Nucleo::escenavaciada() {
   soltarmodelo(Modelo{}, Arbol{});
+  escena.pintor = Pintor::arbol;
   escena.sinnombre = true;
   escena.cubo.mostrarcubo = false;
   return {false, Principal::blanca};

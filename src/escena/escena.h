@@ -34,12 +34,17 @@ struct DialogoHerramienta {
   Modo modoanterior = Modo::rotarlibre;
 };
 
+// Which painter draws the faces: the tree's, or the depth buffer's for a model that has no
+// tree (one too complex for it, or opened without it).
+enum class Pintor : uint8_t { arbol, profundidad };
+
 struct Escena {
   Modelo modelo;
   Vista vista;
-  Arbol arbol;        // BSP tree of the faces
-  CuboVistas cubo;    // the view cube and the model's bounding box
-  PlanoDibujo plano;  // the drawing plane
+  Arbol arbol;                    // BSP tree of the faces
+  Pintor pintor = Pintor::arbol;  // by depth, faces added go into no tree
+  CuboVistas cubo;                // the view cube and the model's bounding box
+  PlanoDibujo plano;              // the drawing plane
   // The three points the drawing plane was last set by, which a script starting from this
   // scene sets it by again; nothing while it is the start plane.
   std::optional<std::array<Punto3, 3>> puntosplano;

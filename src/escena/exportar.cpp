@@ -23,10 +23,10 @@ PedidoImagen pedidode(std::string_view nombre, bool visibles) {
   return {formatoimagen(nombre).value_or(FormatoImagen::png), visibles};
 }
 
-std::string documentovectorial(const PedidoImagen& pedido, Tamano t, const Pintor& pintar,
+std::string documentovectorial(const PedidoImagen& pedido, Tamano t, const Pincel& pintar,
                                Imagenes& plataforma) {
   // The visible lines are worked out on the whole picture kept as figures.
-  Pintor dibujar = pintar;
+  Pincel dibujar = pintar;
   if (pedido.visibles)
     dibujar = [&](LienzoVectorial& destino) {
       Dibujo dibujo(t);

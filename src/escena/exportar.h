@@ -28,7 +28,7 @@ PedidoImagen pedidode(std::string_view nombre, bool visibles);
 
 // A vector picture `t` in size painted by `pintar`, as SVG or as the platform's PDF: whole,
 // or its visible lines. Nothing when the platform writes no PDF.
-std::string documentovectorial(const PedidoImagen& pedido, Tamano t, const Pintor& pintar,
+std::string documentovectorial(const PedidoImagen& pedido, Tamano t, const Pincel& pintar,
                                Imagenes& plataforma);
 
 // The main view's picture: the PNG of mapa as it is shown, or the scene painted again as

@@ -10,7 +10,7 @@
 namespace vorlan {
 
 // What paints a vector picture, onto whichever vector canvas a document gives.
-using Pintor = std::function<void(LienzoVectorial&)>;
+using Pincel = std::function<void(LienzoVectorial&)>;
 
 // The main view `Image1` with its off-screen picture `mapa`, and the section view
 // `Image2`. The window implements it with rasters it shows; tests with recording canvases.
@@ -28,7 +28,7 @@ class Imagenes {
   virtual void copiarmapa() = 0;
   // A PDF document of one page `t` pixels in size painted by `pintar`, which only the
   // platform writes: its bytes, or nothing where there is none.
-  virtual std::string pdf(Tamano /*t*/, const Pintor& /*pintar*/) { return {}; }
+  virtual std::string pdf(Tamano /*t*/, const Pincel& /*pintar*/) { return {}; }
   // The main view takes a copy of mapa and shows it; its canvas starts afresh with a
   // black pen in copy mode and a white brush.
   virtual void mostrarmapa() = 0;

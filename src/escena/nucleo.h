@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "escena/apertura.h"
 #include "escena/comandos.h"
 #include "escena/desenlace.h"
 #include "escena/escena.h"
@@ -32,8 +33,12 @@ class Nucleo : private EntornoRaton {
   explicit Nucleo(Ventana& ventana);
 
   Escena escena;
-  // The face records (pieces included) that the tree of a file being opened may take.
+  // The face records (pieces included) that the tree of a file being opened may take; a
+  // model whose tree would take more opens without it, drawn by depth.
   uint32_t presupuestoabrir = maximoregistrosabrir;
+  // A file of more faces than this opens without a tree, drawn by depth (vorlan-cli's
+  // pictures of large models).
+  uint32_t maximocarasarbol = UINT32_MAX;
 
   // The main view's size now, and the window's pictures.
   Tamano tamanoimagen1() const { return ventana_.imagenes().tamanoimagen1(); }
@@ -120,6 +125,11 @@ class Nucleo : private EntornoRaton {
   // Before the model goes (New, Open, leaving): with unsaved changes, asks whether to
   // save them. True when the model may go: the changes were saved or given up.
   bool soltarcambios();
+  // An open whose reading and tree were done apart (the window's, on a thread of its own),
+  // for the order `abrir` of that file to take instead of reading it again.
+  void prepararapertura(std::string nombre, Apertura&& abierta);
+  // The open prepared for this file, handed over once; nothing when there is none.
+  std::optional<Apertura> tomarpreparada(const std::string& nombre);
 
   // --- Face entry (comandos_caras.cpp)
   // "Cara": starts typing a face under the start orientation, which shows when it closes.
@@ -212,6 +222,7 @@ class Nucleo : private EntornoRaton {
   bool proyectado_ = true;  // the view's lists show the scene as it is
   Registro registro_;
   Diario* diario_ = nullptr;
+  std::optional<std::pair<std::string, Apertura>> preparada_;
 };
 
 }  // namespace vorlan

@@ -7,6 +7,7 @@
 
 #include "escena/nucleo.h"
 #include "hidden/cubo.h"
+#include "hidden/profundidad.h"
 #include "section/corte.h"
 #include "tools/plano.h"
 #include "view/lineas.h"
@@ -20,8 +21,12 @@ void pintarescena(const Escena& escena, Lienzo& mapa, bool sombrear) {
   mapa.colorbrocha(escena.colorfondo);
   mapa.rectangulo(0, 0, v.anchoimagen, v.altoimagen);
   mapa.colorpluma(negro);
-  dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, sombrear, escena.colorfondo,
-               escena.seleccion.caras);
+  if (escena.pintor == Pintor::profundidad)
+    dibujarporprofundidad(escena.cubo, escena.modelo, v, mapa, sombrear, escena.colorfondo,
+                          escena.seleccion.caras);
+  else
+    dibujarcaras(escena.cubo, escena.arbol, escena.modelo, v, mapa, sombrear, escena.colorfondo,
+                 escena.seleccion.caras);
   mapa.colorpluma(negro);
   dibujarlineas(escena.modelo, v, mapa, escena.seleccion.lineas);
 }

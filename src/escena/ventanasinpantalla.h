@@ -19,7 +19,7 @@ namespace vorlan {
 class VentanaSinPantalla : public Ventana, private Imagenes {
  public:
   using Codificador = std::string (*)(const Raster&);
-  using EscritorPdf = std::string (*)(Tamano, const Pintor&);
+  using EscritorPdf = std::string (*)(Tamano, const Pincel&);
   explicit VentanaSinPantalla(Tamano tamano = {300, 349}, Codificador png = nullptr,
                               EscritorPdf pdf = nullptr)
       : tamano_(tamano), png_(png), pdf_(pdf) {}
@@ -39,10 +39,11 @@ class VentanaSinPantalla : public Ventana, private Imagenes {
   }
 
   DialogosGrabados grabados;
+  std::string estado;  // the status bar's text, as the last command that wrote it left it
 
   Imagenes& imagenes() override { return *this; }
   Dialogos& dialogos() override { return grabados; }
-  void textoestado(std::string_view) override {}
+  void textoestado(std::string_view texto) override { estado = texto; }
   void ponerpunto(Modo, Punto3) override {}
   void ponercara(uint32_t) override {}
   void mostrarcaja(const std::array<std::string, 6>&) override {}
@@ -52,7 +53,7 @@ class VentanaSinPantalla : public Ventana, private Imagenes {
   Lienzo& mapa() override { return mapa_; }
   std::string pngmapa() override { return png_ ? png_(mapa_) : std::string(); }
   void copiarmapa() override {}
-  std::string pdf(Tamano t, const Pintor& pintar) override {
+  std::string pdf(Tamano t, const Pincel& pintar) override {
     return pdf_ ? pdf_(t, pintar) : std::string();
   }
   void mostrarmapa() override { imagen1_.asignar(mapa_); }

@@ -6,6 +6,7 @@
 #include "files/assimp.h"
 #include "files/o3d.h"
 #include "files/obj.h"
+#include "files/stl.h"
 
 namespace vorlan {
 
@@ -37,6 +38,7 @@ ResultadoLectura leerarchivo(const std::filesystem::path& ruta, Modelo& destino)
   const std::string_view f = formatode(ruta.string());
   if (f == "obj") return leerobj(ruta, destino);
   if (f == "o3d") return leero3d(ruta, destino);
+  if (f == "stl") return leerstl(ruta, destino);
   return leerassimp(ruta, f, destino);
 }
 

@@ -15,9 +15,10 @@ namespace vorlan {
 std::string extension(std::string_view nombre);
 
 // The format a name picks by its extension (from the last dot of its last element on),
-// in any letter case: "obj" for ".OBJ"; "stl", "ply", "off", "gltf", "glb", "3ds", "dae"
-// and "fbx" for those, read through assimp; "o3d", the binary format, for every other
-// name, with or without an extension. vorlan-cli shows it as the format of a file.
+// in any letter case: "obj" for ".OBJ"; "stl", read by the program itself; "ply", "off",
+// "gltf", "glb", "3ds", "dae" and "fbx" for those, read through assimp; "o3d", the binary
+// format, for every other name, with or without an extension. vorlan-cli shows it as the
+// format of a file.
 std::string_view formatode(std::string_view nombre);
 
 // True when the name picks the OBJ text format.

@@ -1,12 +1,12 @@
 // Reading and writing the binary model file.
 #include "files/o3d.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "files/bytes.h"
 #include "files/disco.h"
 #include "files/repetidos.h"
 #include "files/usados.h"
@@ -29,9 +29,9 @@ struct Cursor {
     return static_cast<uint16_t>(bajo | byte() << 8);
   }
   float real() {
-    uint32_t bits = 0;
-    for (int k = 0; k < 4; ++k) bits |= byte() << (8 * k);
-    return std::bit_cast<float>(bits);
+    const float v = realle(datos.data() + pos);
+    pos += 4;
+    return v;
   }
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/disco.h"
+#include "files/palabras.h"
 #include "files/repetidos.h"
 #include "files/usados.h"
 #include "model/caracteres.h"
@@ -34,30 +35,6 @@ struct Trozo {
   std::vector<uint32_t> offsets;
   std::optional<Caja> caja;
 };
-
-// from_chars takes no '+' sign; one may stand before an unsigned number.
-std::string_view sinmas(std::string_view t) {
-  if (t.size() > 1 && t[0] == '+' && t[1] != '+' && t[1] != '-') t.remove_prefix(1);
-  return t;
-}
-
-// A whole word as a finite float.
-bool leerreal(std::string_view t, float& v) {
-  t = sinmas(t);
-  const char* fin = t.data() + t.size();
-  const auto r = std::from_chars(t.data(), fin, v);
-  if (r.ptr != fin || t.empty()) return false;
-  if (r.ec == std::errc::result_out_of_range) {
-    // Rare, so the text boxes' rule decides: too small reads as zero, too large is refused.
-    try {
-      v = textoareal(t, '.');
-    } catch (const ErrorConversion&) {
-      return false;
-    }
-    return true;
-  }
-  return r.ec == std::errc() && std::isfinite(v);
-}
 
 // The number of "p", "p/t", "p//n" or "p/t/n".
 bool leernumero(std::string_view t, int64_t& p) {
@@ -108,15 +85,6 @@ bool leerlinea(Trozo& t, std::string_view linea) {
   if (clave == "v" || clave == "V") return leervertice(t, linea);
   if (clave == "f" || clave == "F") return leercara(t, linea);
   return true;  // normals, texture points, groups, materials, lines: nothing the model keeps
-}
-
-// The next physical line of `texto`, which loses it, without its LF or CR LF.
-std::string_view cortarlinea(std::string_view& texto) {
-  const size_t fin = texto.find('\n');
-  std::string_view linea = texto.substr(0, fin);
-  texto.remove_prefix(fin == std::string_view::npos ? texto.size() : fin + 1);
-  if (linea.ends_with('\r')) linea.remove_suffix(1);
-  return linea;
 }
 
 // A physical line's words: what stands before a comment, which runs to the end of its line.

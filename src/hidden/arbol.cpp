@@ -255,6 +255,9 @@ class CarasDelModelo final : public FuenteCaras {
     return ladodecara(modelo_, plano, cara);
   }
   CajaCaras caja(uint32_t cara) const override { return cajadecara(modelo_, cara); }
+  void puntos(uint32_t cara, std::vector<Punto3>& puntos) const override {
+    puntosdecara(modelo_, cara, puntos);
+  }
   bool cortar(const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
               std::vector<uint32_t>& detras) override {
     cortarcara(modelo_, plano, cara, delante, detras);
@@ -286,19 +289,26 @@ void encolar(std::vector<Pendiente>& pila, Cuerda lista, NodoArbol* padre, bool 
 
 // Works the pile depth first, front before back, as the recursive definition does:
 // pieces are made, and so numbered, in the same order. False, leaving the rest of the work
-// undone, as soon as the model goes past `limite` face records. Growing a tree that was
-// there (`colgando`), each new subtree is hung through the tree's log.
+// undone, as soon as the model goes past `limite` face records or `avance` asks to stop.
+// Growing a tree that was there (`colgando`), each new subtree is hung through the tree's
+// log.
 bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32_t limite,
-              bool colgando) {
+              bool colgando, AvanceArbol* avance = nullptr) {
   CarasDelModelo caras(modelo, limite);
   Reparto reparto;
+  const uint32_t registros = modelo.totalcaras();
   while (!pila.empty()) {
+    if (avance) {
+      if (avance->cancelado()) return false;
+      avance->piezas = modelo.totalcaras() - registros;
+    }
     Pendiente p = std::move(pila.back());
     pila.pop_back();
     NodoArbol* nodo = p.nodo;
     Cuerda resto = std::move(p.lista);
     if (!nodo) {
       nodo = arbol.nuevonodo(resto.cara(0));
+      if (avance) ++avance->nodos;
       if (!p.padre)
         *p.raiz = nodo;
       else if (colgando)
@@ -318,22 +328,24 @@ bool trabajar(Arbol& arbol, Modelo& modelo, std::vector<Pendiente>& pila, uint32
 constexpr uint32_t sinlimite = std::numeric_limits<uint32_t>::max();
 
 // Builds the subtree of `lista` into `raiz`; false as soon as the model goes past `limite`
-// face records, the subtree then half built.
+// face records or `avance` asks to stop, the subtree then half built.
 bool construir(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista, uint32_t limite,
-               NodoArbol*& raiz) {
+               NodoArbol*& raiz, AvanceArbol* avance = nullptr) {
   raiz = nullptr;
   if (lista.empty()) return true;
   // A short list is built sooner than the cores are set to work, and than the model's
-  // points are looked over for the parallel build.
-  if (lista.size() >= paralelo) {
-    if (const std::optional<NodoArbol*> r = construirenparalelo(arbol, modelo, lista, limite)) {
-      raiz = *r;
-      return true;
+  // points are looked over for the parallel build; but under a budget the parallel build
+  // goes first, for it leaves the model as it was when the budget stops it.
+  if (lista.size() >= paralelo || limite != sinlimite) {
+    const ObraParalela r = construirenparalelo(arbol, modelo, lista, limite, avance);
+    if (r.estado != Obra::pendiente) {
+      raiz = r.raiz;
+      return r.estado == Obra::hecha;
     }
   }
   std::vector<Pendiente> pila;
   pila.push_back({Cuerda(CarasDelModelo(modelo, limite), lista), &raiz});
-  return trabajar(arbol, modelo, pila, limite, false);
+  return trabajar(arbol, modelo, pila, limite, false, avance);
 }
 
 }  // namespace
@@ -360,11 +372,11 @@ void insertarcaras(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista
 }
 
 bool rehacerarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista,
-                  std::optional<uint32_t> presupuesto) {
+                  std::optional<uint32_t> presupuesto, AvanceArbol* avance) {
   borrararbol(arbol);
   const uint32_t limite = presupuesto.value_or(sinlimite);
   NodoArbol* raiz = nullptr;
-  if (modelo.totalcaras() > limite || !construir(arbol, modelo, lista, limite, raiz)) {
+  if (modelo.totalcaras() > limite || !construir(arbol, modelo, lista, limite, raiz, avance)) {
     arbol.vaciar();
     return false;
   }
@@ -374,6 +386,17 @@ bool rehacerarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista,
 
 void borrararbol(Arbol& arbol) {
   arbol.vaciar();
+}
+
+double AvanceArbol::fraccion(uint64_t caras) const {
+  const uint64_t total = caras + piezas.load(std::memory_order_relaxed);
+  const double ahora =
+      total == 0 ? 1.0
+                 : std::min(1.0, double(nodos.load(std::memory_order_relaxed)) / double(total));
+  double antes = mayor_.load(std::memory_order_relaxed);
+  while (ahora > antes && !mayor_.compare_exchange_weak(antes, ahora, std::memory_order_relaxed)) {
+  }
+  return std::max(antes, ahora);
 }
 
 MedidasArbol medirarbol(const Arbol& arbol) {

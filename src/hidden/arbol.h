@@ -1,6 +1,7 @@
 // The BSP tree of the model's faces: building, inserting, freeing, measuring, walking.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -118,6 +119,22 @@ class Arbol {
   std::vector<Colgado> colgados_;  // the slots filled since the tree was built, in order
 };
 
+// What a build lets another thread watch and ask: the nodes made and the pieces cut so far,
+// and a request to stop, looked at often.
+struct AvanceArbol {
+  std::atomic<uint64_t> nodos{0}, piezas{0};
+  std::atomic<bool> cancelar{false};
+
+  bool cancelado() const { return cancelar.load(std::memory_order_relaxed); }
+  // The share of the work done for a list of `caras` faces, from 0 to 1: every face and
+  // every piece becomes a node. It never goes back, though pieces still to come may make
+  // the work more than it seemed.
+  double fraccion(uint64_t caras) const;
+
+ private:
+  mutable std::atomic<double> mayor_{0};
+};
+
 // The tree built from `lista` (null when it is empty); the splitter of every subtree is
 // the first face of its list, and the front side is built before the back side. May add
 // pieces of cut faces to the model.
@@ -133,10 +150,12 @@ void insertarcaras(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista
 inline constexpr uint32_t maximoregistrosabrir = 2'000'000;
 
 // Frees the tree and builds it anew from `lista`. With a budget, building stops as soon as
-// the model holds more face records than that, before any further cut: the tree is left
-// empty, the pieces cut so far stay in the model, and the result is false.
+// the model would hold more face records than that: the tree is left empty, the model may
+// keep some of the pieces cut so far, and the result is false. So it does, with the same
+// result, when `avance` is asked to stop.
 bool rehacerarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista,
-                  std::optional<uint32_t> presupuesto = std::nullopt);
+                  std::optional<uint32_t> presupuesto = std::nullopt,
+                  AvanceArbol* avance = nullptr);
 void borrararbol(Arbol& arbol);
 
 struct MedidasArbol {

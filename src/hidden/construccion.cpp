@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
-#include <cmath>
 #include <deque>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include "hidden/cuerda.h"
+#include "hidden/indicecadena.h"
 #include "hidden/particion.h"
 #include "model/hilos.h"
 
@@ -51,8 +51,9 @@ struct NodoNuevo {
 };
 
 // What one thread makes: nodes, and pieces with the points as they were worked out, which
-// are what agregarcara is given and, as no point has a negative zero, what the model gives
-// back for them. Other threads read the pieces while it makes more, so nothing moves.
+// are what agregarcara is given and, as neither the store nor a piece holds a negative zero,
+// what the model gives back for them. Other threads read the pieces while it makes more, so nothing
+// moves.
 class Taller {
  public:
   NodoNuevo* nuevonodo(uint32_t cara) {
@@ -98,18 +99,12 @@ class Taller {
   size_t quedan_ = 0;
 };
 
-bool ceronegativo(float v) {
-  return v == 0 && std::signbit(v);
-}
-
-bool ceronegativo(Punto3 p) {
-  return ceronegativo(p.x) || ceronegativo(p.y) || ceronegativo(p.z);
-}
-
-// A subtree still to build, into `destino`.
+// A subtree still to build, into `destino`; `indexada` counts the times its chain was
+// indexed and then broke off, each time waiting longer before it is indexed again.
 struct Trabajo {
   Cuerda lista;
   NodoNuevo** destino;
+  uint32_t indexada = 0;
 };
 
 // Lists shorter than this are built by the thread that sorted them out.
@@ -119,14 +114,22 @@ constexpr uint32_t encadenable = 512;
 constexpr uint32_t ventanamaxima = 128;
 // The most faces such a level may send aside.
 constexpr uint32_t pocas = 128;
+// A chain that went this many levels, sorting this many faces one by one at each, with a
+// list this long, indexes it; it then looks at up to this many levels at once.
+constexpr uint32_t largacadena = 1024, caraspornivel = 64, indexable = 1 << 12,
+                   ventanaindexada = 1 << 13;
 
 class Construccion {
  public:
-  Construccion(const Modelo& modelo, uint32_t limite, uint32_t hilos)
-      : modelo_(modelo), talleres_(hilos), registros_(modelo.totalcaras()), limite_(limite) {}
+  Construccion(const Modelo& modelo, uint32_t limite, uint32_t hilos, AvanceArbol* avance)
+      : modelo_(modelo),
+        talleres_(hilos),
+        registros_(modelo.totalcaras()),
+        limite_(limite),
+        avance_(avance) {}
 
-  // False when it gave up.
-  bool construir(std::span<const uint32_t> lista);
+  // How it ended; the tree is ready for numerar when hecha.
+  Obra construir(std::span<const uint32_t> lista);
   // The pieces into the model and the nodes into the tree, in the order of the definition.
   NodoArbol* numerar(Arbol& arbol, Modelo& modelo);
 
@@ -140,10 +143,14 @@ class Construccion {
     return talleres_[hilode(cara)].origen(localde(cara));
   }
   Taller& taller() { return talleres_[tbb::this_task_arena::current_thread_index()]; }
+  // A node of this thread's, counted for whoever watches.
+  NodoNuevo* nuevonodo(uint32_t cara);
   // Keeps the pieces of one face that `nodo`'s sorting cut; false when the build must stop.
   bool guardar(std::vector<Pieza>& piezas, uint32_t origen, NodoNuevo& nodo,
                std::vector<uint32_t>& delante, std::vector<uint32_t>& detras);
-  bool abandonada() const { return abandonada_.load(std::memory_order_relaxed); }
+  bool abandonada() const {
+    return abandonada_.load(std::memory_order_relaxed) || (avance_ && avance_->cancelado());
+  }
 
  private:
   template <typename Alimentar>
@@ -152,12 +159,15 @@ class Construccion {
   // their list to one side, looking at up to `ventana` of them side by side and widening the
   // window while they go on so. The lists of the faces they send aside go to `aparte`.
   void encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>& aparte);
+  // The same down to the chain's end, the list's faces indexed by where they lie.
+  void encadenarconindice(Trabajo& w, std::vector<Trabajo>& aparte);
 
   const Modelo& modelo_;
   std::vector<Taller> talleres_;  // one per thread
   std::atomic<uint64_t> registros_;
   uint64_t limite_;
-  std::atomic<bool> abandonada_{false};
+  AvanceArbol* avance_;
+  std::atomic<bool> abandonada_{false}, excedida_{false};
   NodoNuevo* raiz_ = nullptr;
 };
 
@@ -182,15 +192,17 @@ class CarasNuevas final : public FuenteCaras {
     if (!(cara & espieza)) return cajadecara(c_.modelo(), cara);
     return cajadepuntos(c_.puntos(cara));
   }
-  bool cortar(const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
-              std::vector<uint32_t>& detras) override {
-    puntos_.clear();
+  void puntos(uint32_t cara, std::vector<Punto3>& puntos) const override {
     if (cara & espieza) {
       const std::span<const Punto3> p = c_.puntos(cara);
-      puntos_.assign(p.begin(), p.end());
+      puntos.assign(p.begin(), p.end());
     } else {
-      for (uint32_t o : c_.modelo().cara(cara).vertices) puntos_.push_back(c_.modelo().punto(o));
+      puntosdecara(c_.modelo(), cara, puntos);
     }
+  }
+  bool cortar(const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
+              std::vector<uint32_t>& detras) override {
+    puntos(cara, puntos_);
     piezasde(plano, puntos_, piezas_);
     if (piezas_.empty()) {
       detras.push_back(cara);
@@ -208,10 +220,8 @@ class CarasNuevas final : public FuenteCaras {
 
 bool Construccion::guardar(std::vector<Pieza>& piezas, uint32_t origen, NodoNuevo& nodo,
                            std::vector<uint32_t>& delante, std::vector<uint32_t>& detras) {
-  for (const Pieza& p : piezas)
-    for (const Punto3& q : p.puntos)
-      if (ceronegativo(q)) abandonada_ = true;
-  if (registros_.fetch_add(piezas.size()) + piezas.size() > limite_) abandonada_ = true;
+  if (avance_) avance_->piezas += piezas.size();
+  if (registros_.fetch_add(piezas.size()) + piezas.size() > limite_) excedida_ = abandonada_ = true;
   Taller& t = taller();
   if (t.cuenta() + piezas.size() > maximolocales) abandonada_ = true;
   if (abandonada()) return false;
@@ -232,6 +242,8 @@ void Construccion::encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>
   CarasNuevas caras(*this);
   std::vector<std::optional<Excepciones>> niveles(ventanamaxima);
   std::vector<uint32_t> fuera, propias, unidas, caraspropias;
+  uint32_t hechos = 0;
+  uint64_t pruebas = 0;
   while (w.lista.cuenta() > encadenable && !abandonada()) {
     const Cuerda lista = w.lista;
     // Level k sorts the faces after the k-th by the k-th's plane; it is the k-th level from
@@ -247,9 +259,10 @@ void Construccion::encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>
     fuera.clear();
     uint32_t p = 0;
     while (p < n && niveles[p]) {
-      NodoNuevo* nodo = taller().nuevonodo(lista.cara(p));
+      NodoNuevo* nodo = nuevonodo(lista.cara(p));
       *w.destino = nodo;
       const Excepciones& e = *niveles[p];
+      pruebas += e.pruebas;
       NodoNuevo** menor = e.lado == Lado::delante ? &nodo->delante : &nodo->detras;
       w.destino = e.lado == Lado::delante ? &nodo->detras : &nodo->delante;
       propias.clear();
@@ -280,7 +293,73 @@ void Construccion::encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>
       return;
     }
     ventana = std::min(2 * ventana, ventanamaxima);
+    // A long chain whose levels each sort many faces one by one, the boxes of its list
+    // proving little (a smooth surface's faces), goes on the faster with its faces indexed
+    // by where they lie.
+    hechos += p;
+    if (hechos >= largacadena << std::min(w.indexada, 20u) &&
+        pruebas >= uint64_t{caraspornivel} * hechos && w.lista.cuenta() >= indexable) {
+      encadenarconindice(w, aparte);
+      ventana = 2;
+      return;
+    }
   }
+}
+
+void Construccion::encadenarconindice(Trabajo& w, std::vector<Trabajo>& aparte) {
+  CarasNuevas caras(*this);
+  const std::vector<uint32_t> lista = w.lista.caras();
+  IndiceCadena indice(caras, lista);
+  const uint32_t n = indice.cuenta();
+  std::vector<uint32_t> lugares, propias;
+  std::vector<std::optional<Excepciones>> niveles;
+  uint32_t p = 0, ventana = ventanamaxima;
+  while (p < n && !abandonada()) {
+    // The next places still in the list, each looked at as a level of the chain, side by
+    // side; as in encadenar, a place a level before it sends aside is passed over.
+    lugares.clear();
+    for (uint32_t q = p; q < n && lugares.size() < ventana; ++q)
+      if (indice.esta(q)) lugares.push_back(q);
+    if (lugares.empty()) {
+      p = n;
+      break;
+    }
+    niveles.resize(lugares.size());
+    tbb::parallel_for(size_t{0}, lugares.size(), [&](size_t k) {
+      niveles[k] = indice.examinar(caras, caras.plano(lista[lugares[k]]), lugares[k], pocas);
+    });
+    size_t k = 0;
+    for (; k < lugares.size(); ++k) {
+      const uint32_t q = lugares[k];
+      if (!indice.esta(q)) continue;
+      if (!niveles[k]) break;
+      NodoNuevo* nodo = nuevonodo(lista[q]);
+      *w.destino = nodo;
+      indice.quitar(q);
+      const Excepciones& e = *niveles[k];
+      NodoNuevo** menor = e.lado == Lado::delante ? &nodo->delante : &nodo->detras;
+      w.destino = e.lado == Lado::delante ? &nodo->detras : &nodo->delante;
+      propias.clear();
+      for (uint32_t r : e.posiciones)
+        if (const uint32_t l = q + 1 + r; indice.esta(l)) {
+          propias.push_back(lista[l]);
+          indice.quitar(l);
+        }
+      if (!propias.empty()) aparte.push_back({Cuerda(caras, propias), menor});
+    }
+    if (k < lugares.size()) {
+      p = lugares[k];
+      ++w.indexada;
+      break;
+    }
+    p = lugares.back() + 1;
+    ventana = std::min(2 * ventana, ventanaindexada);
+  }
+  // What is left of the list from the next splitter on.
+  propias.clear();
+  for (uint32_t q = p; q < n; ++q)
+    if (indice.esta(q)) propias.push_back(lista[q]);
+  w.lista = Cuerda(caras, propias);
 }
 
 template <typename Alimentar>
@@ -298,7 +377,7 @@ void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
     encadenar(w, ventana, aparte);
     for (Trabajo& a : aparte) pila.push_back(std::move(a));
     if (w.lista.vacia()) continue;
-    NodoNuevo* n = taller().nuevonodo(w.lista.cara(0));
+    NodoNuevo* n = nuevonodo(w.lista.cara(0));
     *w.destino = n;
     w.lista.quitar(1);
     if (w.lista.vacia()) continue;
@@ -309,7 +388,8 @@ void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
       return;
     }
     // Both sides go on; the shorter may go to another thread.
-    Trabajo d{std::move(delante), &n->delante}, a{std::move(detras), &n->detras};
+    Trabajo d{std::move(delante), &n->delante, w.indexada},
+        a{std::move(detras), &n->detras, w.indexada};
     if (d.lista.cuenta() > a.lista.cuenta()) std::swap(d, a);
     if (d.lista.cuenta() >= repartible)
       alimentar(std::move(d));
@@ -319,7 +399,16 @@ void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
   }
 }
 
-bool Construccion::construir(std::span<const uint32_t> lista) {
+NodoNuevo* Construccion::nuevonodo(uint32_t cara) {
+  Taller& t = taller();
+  NodoNuevo* n = t.nuevonodo(cara);
+  // Counted a thousand at a time, so that threads seldom meet on the count.
+  constexpr size_t cada = 1024;
+  if (avance_ && t.nodos() % cada == 0) avance_->nodos += cada;
+  return n;
+}
+
+Obra Construccion::construir(std::span<const uint32_t> lista) {
   assert(modelo_.caras().cuenta() < espieza);
   CarasNuevas caras(*this);
   std::vector<Trabajo> inicio;
@@ -329,7 +418,9 @@ bool Construccion::construir(std::span<const uint32_t> lista) {
                            auto alimentar = [&](Trabajo&& w) { feeder.add(std::move(w)); };
                            trabajar(std::move(t), alimentar);
                          });
-  return !abandonada();
+  if (avance_ && avance_->cancelado()) return Obra::cancelada;
+  if (excedida_) return Obra::excedida;
+  return abandonada() ? Obra::pendiente : Obra::hecha;
 }
 
 NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) {
@@ -408,32 +499,21 @@ NodoArbol* Construccion::numerar(Arbol& arbol, Modelo& modelo) {
   return nodos.front();
 }
 
-bool sinceronegativo(const Modelo& modelo) {
-  const ListaReales& p = modelo.puntos();
-  return tbb::parallel_reduce(
-      tbb::blocked_range<uint32_t>(0, p.cuenta()), true,
-      [&](const tbb::blocked_range<uint32_t>& r, bool bien) {
-        for (uint32_t i = r.begin(); bien && i < r.end(); ++i) bien = !ceronegativo(p[i]);
-        return bien;
-      },
-      [](bool a, bool b) { return a && b; });
-}
-
 }  // namespace
 
-std::optional<NodoArbol*> construirenparalelo(Arbol& arbol, Modelo& modelo,
-                                              std::span<const uint32_t> lista, uint32_t limite) {
-  if (lista.empty()) return nullptr;
+ObraParalela construirenparalelo(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista,
+                                 uint32_t limite, AvanceArbol* avance) {
+  if (lista.empty()) return {Obra::hecha, nullptr};
   // One thread does better by the one-by-one build, which comes to the same.
   const int hilos = hilosdisponibles();
-  if (hilos == 1) return std::nullopt;
-  if (!sinceronegativo(modelo)) return std::nullopt;
+  if (hilos == 1) return {};
   // A thread's number must fit in a piece's number.
   tbb::task_arena arena(std::min<int>(hilos, maximohilos));
-  return arena.execute([&]() -> std::optional<NodoArbol*> {
-    Construccion c(modelo, limite, static_cast<uint32_t>(arena.max_concurrency()));
-    if (!c.construir(lista)) return std::nullopt;
-    return c.numerar(arbol, modelo);
+  return arena.execute([&]() -> ObraParalela {
+    Construccion c(modelo, limite, static_cast<uint32_t>(arena.max_concurrency()), avance);
+    const Obra o = c.construir(lista);
+    if (o != Obra::hecha) return {o, nullptr};
+    return {Obra::hecha, c.numerar(arbol, modelo)};
   });
 }
 

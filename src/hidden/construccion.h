@@ -10,15 +10,22 @@
 
 namespace vorlan {
 
+// How a build on every core ended: the tree made, the budget or a request to stop reached
+// (the model as it was), or the work left to the one-by-one build.
+enum class Obra { hecha, excedida, cancelada, pendiente };
+
+struct ObraParalela {
+  Obra estado = Obra::pendiente;
+  NodoArbol* raiz = nullptr;  // when hecha
+};
+
 // The tree of `lista`, as construirarbol builds it one list after the other. The subtrees
 // and the pieces of the faces they cut are worked out side by side without touching the
 // model; then the pieces go into the model and the nodes into `arbol` in the order in
-// which the one-by-one build makes them, so that every number comes out the same. Nothing,
-// and the model as it was, when a cut would take the model past `limite` face records or
-// when that order cannot be promised: a negative zero in a point, which the model shares
-// with a positive one, could make a point read back otherwise than it was worked out. Nor
-// with one thread, for which the one-by-one build is the faster.
-std::optional<NodoArbol*> construirenparalelo(Arbol& arbol, Modelo& modelo,
-                                              std::span<const uint32_t> lista, uint32_t limite);
+// which the one-by-one build makes them, so that every number comes out the same. Left to
+// the one-by-one build with one thread, for which it is the faster, and when a thread's
+// pieces would overflow their numbers.
+ObraParalela construirenparalelo(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> lista,
+                                 uint32_t limite, AvanceArbol* avance);
 
 }  // namespace vorlan

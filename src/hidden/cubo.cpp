@@ -178,18 +178,7 @@ void dibujarcaracubo(const CaraCubo& cara, const Modelo& modelo, const Vista& vi
   f.pintar(modelo, vista, mapa);
 }
 
-void dibujarcaras(const CuboVistas& cubo, const Arbol& arbol, const Modelo& modelo,
-                  const Vista& vista, Lienzo& mapa, bool sombrear, Color fondo,
-                  std::span<const uint32_t> elegidas) {
-  if (modelo.numcaras() == 0) return;
-  thread_local Fotograma f;
-  f.vaciar();
-  const Resalte resalte{elegidas, colorresalte, fondo, negro};
-  if (!cubo.mostrarcubo) {
-    f.arbol(arbol.plano(modelo), modelo, vista, sombrear, resalte);
-    return f.pintar(modelo, vista, mapa);
-  }
-
+OrdenCubo ordencubo(const CuboVistas& cubo) {
   // The farthest of the cube's eight corners: [1] and [3] hold them between them.
   const auto& c = cubo.cubovistas;
   size_t k = 0, lejana = 1;
@@ -204,11 +193,25 @@ void dibujarcaras(const CuboVistas& cubo, const Arbol& arbol, const Modelo& mode
   // The side faces that meet at that corner go behind the model, the others in front.
   static constexpr std::array<std::array<size_t, 2>, 4> antes{{{5, 2}, {5, 4}, {0, 4}, {0, 2}}};
   static constexpr std::array<std::array<size_t, 2>, 4> despues{{{0, 4}, {0, 2}, {5, 2}, {5, 4}}};
-  anotarcaracubo(f, c[lejana], fondo);
-  for (size_t i : antes[k]) anotarcaracubo(f, c[i], fondo);
+  return {{lejana, antes[k][0], antes[k][1]},
+          {despues[k][0], despues[k][1], lejana == 1 ? size_t{3} : size_t{1}}};
+}
+
+void dibujarcaras(const CuboVistas& cubo, const Arbol& arbol, const Modelo& modelo,
+                  const Vista& vista, Lienzo& mapa, bool sombrear, Color fondo,
+                  std::span<const uint32_t> elegidas) {
+  if (modelo.numcaras() == 0) return;
+  thread_local Fotograma f;
+  f.vaciar();
+  const Resalte resalte{elegidas, colorresalte, fondo, negro};
+  if (!cubo.mostrarcubo) {
+    f.arbol(arbol.plano(modelo), modelo, vista, sombrear, resalte);
+    return f.pintar(modelo, vista, mapa);
+  }
+  const OrdenCubo orden = ordencubo(cubo);
+  for (size_t i : orden.antes) anotarcaracubo(f, cubo.cubovistas[i], fondo);
   f.arbol(arbol.plano(modelo), modelo, vista, sombrear, resalte);
-  for (size_t i : despues[k]) anotarcaracubo(f, c[i], fondo);
-  anotarcaracubo(f, c[lejana == 1 ? 3 : 1], fondo);
+  for (size_t i : orden.despues) anotarcaracubo(f, cubo.cubovistas[i], fondo);
   f.pintar(modelo, vista, mapa);
 }
 

@@ -71,6 +71,12 @@ void dibujarcaracubo(const CaraCubo& cara, const Modelo& modelo, const Vista& vi
 // One face's polygon from the cube face's projected points, with the current colours.
 void dibujarproyeccion(const CaraCubo& cara, const Modelo& modelo, const Vista& vista, Lienzo& mapa,
                        uint32_t numcara);
+// The cube faces by number in the order in which they are drawn around the model: the three
+// that meet at the farthest of the cube's corners, then the model, then the other three.
+struct OrdenCubo {
+  std::array<size_t, 3> antes, despues;
+};
+OrdenCubo ordencubo(const CuboVistas& cubo);
 // The faces of the scene: nothing without faces of the user's; with the cube shown, the
 // three cube faces behind the model, the model, then the other three; else the model. The
 // faces of the user's `elegidas` (sorted) are outlined in colorresalte, and the canvas's

@@ -81,46 +81,6 @@ void ampliar(CajaCaras& a, const CajaCaras& b) {
 
 namespace {
 
-// Rounding is monotone, so `distancia` is monotone in each coordinate: its smallest and
-// largest values over a box are those of two of its corners, worked out with the very
-// formula the faces' vertices go through. A box wholly beyond the band on one side
-// therefore sends each of its faces to that side uncut, exactly as sorting them would. A
-// record without vertices goes to the back, so a box holding one is never wholly in front.
-bool todasdelante(const Plano& p, const CajaCaras& c) {
-  if (c.vacias) return false;
-  const Caja& k = c.caja;
-  const float x = p.normal.x >= 0 ? k.minimo.x : k.maximo.x;
-  const float y = p.normal.y >= 0 ? k.minimo.y : k.maximo.y;
-  const float z = p.normal.z >= 0 ? k.minimo.z : k.maximo.z;
-  return distancia(p, x, y, z) > banda;
-}
-
-bool todasdetras(const Plano& p, const CajaCaras& c) {
-  const Caja& k = c.caja;
-  const float x = p.normal.x >= 0 ? k.maximo.x : k.minimo.x;
-  const float y = p.normal.y >= 0 ? k.maximo.y : k.minimo.y;
-  const float z = p.normal.z >= 0 ? k.maximo.z : k.minimo.z;
-  return distancia(p, x, y, z) < -banda;
-}
-
-// A plane with a number that is not finite proves nothing about a box.
-bool finito(const Plano& p) {
-  for (float v : {p.normal.x, p.normal.y, p.normal.z, p.origen.x, p.origen.y, p.origen.z})
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
-}  // namespace
-
-std::optional<Lado> ladodecaja(const Plano& plano, const CajaCaras& caja) {
-  if (!finito(plano)) return std::nullopt;
-  if (todasdelante(plano, caja)) return Lado::delante;
-  if (todasdetras(plano, caja)) return Lado::detras;
-  return std::nullopt;
-}
-
-namespace {
-
 NudoCuerda* tomar(NudoCuerda* n) {
   if (n) n->usos.fetch_add(1, std::memory_order_relaxed);
   return n;
@@ -227,9 +187,49 @@ void anadircaras(const NudoCuerda* n, uint32_t desde, std::vector<uint32_t>& car
 
 }  // namespace
 
+// Rounding is monotone, so `distancia` is monotone in each coordinate: its smallest and
+// largest values over a box are those of two of its corners, worked out with the very
+// formula the faces' vertices go through. A box wholly beyond the band on one side
+// therefore sends each of its faces to that side uncut, exactly as sorting them would. A
+// record without vertices goes to the back, so a box holding one is never wholly in front.
+bool todasdelante(const Plano& p, const CajaCaras& c) {
+  if (c.vacias) return false;
+  const Caja& k = c.caja;
+  const float x = p.normal.x >= 0 ? k.minimo.x : k.maximo.x;
+  const float y = p.normal.y >= 0 ? k.minimo.y : k.maximo.y;
+  const float z = p.normal.z >= 0 ? k.minimo.z : k.maximo.z;
+  return distancia(p, x, y, z) > banda;
+}
+
+bool todasdetras(const Plano& p, const CajaCaras& c) {
+  const Caja& k = c.caja;
+  const float x = p.normal.x >= 0 ? k.maximo.x : k.minimo.x;
+  const float y = p.normal.y >= 0 ? k.maximo.y : k.minimo.y;
+  const float z = p.normal.z >= 0 ? k.maximo.z : k.minimo.z;
+  return distancia(p, x, y, z) < -banda;
+}
+
+bool finito(const Plano& p) {
+  for (float v : {p.normal.x, p.normal.y, p.normal.z, p.origen.x, p.origen.y, p.origen.z})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+std::optional<Lado> ladodecaja(const Plano& plano, const CajaCaras& caja) {
+  if (!finito(plano)) return std::nullopt;
+  if (todasdelante(plano, caja)) return Lado::delante;
+  if (todasdetras(plano, caja)) return Lado::detras;
+  return std::nullopt;
+}
+
 CajaCaras cajadecara(const Modelo& modelo, uint32_t cara) {
   const std::span<const uint32_t> vertices = modelo.cara(cara).vertices;
   return cajade(vertices.size(), [&](size_t i) { return modelo.punto(vertices[i]); });
+}
+
+void puntosdecara(const Modelo& modelo, uint32_t cara, std::vector<Punto3>& puntos) {
+  puntos.clear();
+  for (uint32_t o : modelo.cara(cara).vertices) puntos.push_back(modelo.punto(o));
 }
 
 CajaCaras cajadepuntos(std::span<const Punto3> puntos) {
@@ -449,7 +449,7 @@ std::optional<Excepciones> examinar(const FuenteCaras& fuente, const Plano& plan
   // Per side, how many faces go to it and, while they are few, at which positions.
   Excepciones lados[2];
   uint32_t cuentas[2] = {0, 0};
-  uint32_t posicion = 0;
+  uint32_t posicion = 0, pruebas = 0;
   auto anotar = [&](Lado l, uint32_t n) {
     if (l == Lado::cortada) return false;
     const int i = l == Lado::delante ? 0 : 1;
@@ -464,6 +464,7 @@ std::optional<Excepciones> examinar(const FuenteCaras& fuente, const Plano& plan
     if (p.decision != Decision::cada)
       return anotar(p.decision == Decision::delante ? Lado::delante : Lado::detras, n);
     const HojaCuerda& h = hojade(p.nudo);
+    pruebas += h.cuenta - p.desde;
     for (uint32_t i = p.desde; i < h.cuenta; ++i)
       if (!anotar(ladoenhoja(fuente, plano, cajas, h, i), 1)) return false;
     return true;
@@ -473,6 +474,7 @@ std::optional<Excepciones> examinar(const FuenteCaras& fuente, const Plano& plan
   const int menor = cuentas[0] <= cuentas[1] ? 0 : 1;
   Excepciones r = std::move(lados[menor]);
   r.lado = menor == 0 ? Lado::delante : Lado::detras;
+  r.pruebas = pruebas;
   return r;
 }
 

@@ -23,11 +23,21 @@ struct CajaCaras {
 // The box of a face record, and of a face given by its points.
 CajaCaras cajadecara(const Modelo& modelo, uint32_t cara);
 CajaCaras cajadepuntos(std::span<const Punto3> puntos);
+// A face record's points in vertex order, into `puntos`.
+void puntosdecara(const Modelo& modelo, uint32_t cara, std::vector<Punto3>& puntos);
 // A box grown to take in another.
 void ampliar(CajaCaras& a, const CajaCaras& b);
 // The side to which the plane sends every face inside the box whole, as sorting each of them
 // would; nothing when the box does not settle it.
 std::optional<Lado> ladodecaja(const Plano& plano, const CajaCaras& caja);
+
+// Whether every face in the box lies beyond the plane's band in front of it, or behind it:
+// proved on the box's corners with the very formula the faces' vertices go through, so that
+// sorting them would send each of them to that side uncut. A plane with a number that is
+// not finite proves nothing (finito).
+bool todasdelante(const Plano& p, const CajaCaras& c);
+bool todasdetras(const Plano& p, const CajaCaras& c);
+bool finito(const Plano& p);
 
 // The faces that lists hold, by number: where sorting reads them and where the pieces of the
 // faces it cuts go. Reading may go on in several threads at once.
@@ -37,6 +47,8 @@ class FuenteCaras {
   virtual Plano plano(uint32_t cara) const = 0;
   virtual Lado lado(const Plano& plano, uint32_t cara) const = 0;
   virtual CajaCaras caja(uint32_t cara) const = 0;
+  // The face's points in vertex order, into `puntos`.
+  virtual void puntos(uint32_t cara, std::vector<Punto3>& puntos) const = 0;
   // Cuts a face whose side is cortada: the numbers of its pieces go to their sides' lists in
   // the order in which they are made, or the face itself to the back when it has no pieces.
   // False when the build may go no further.
@@ -51,6 +63,7 @@ struct NudoCuerda;
 struct Excepciones {
   Lado lado = Lado::delante;
   std::vector<uint32_t> posiciones;
+  uint32_t pruebas = 0;  // faces the look had to sort one by one: what it cost
 };
 
 // A list of face numbers held as a balanced tree: leaves of a few faces in list order, and

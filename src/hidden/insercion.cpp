@@ -49,6 +49,12 @@ class CarasBajando final : public FuenteCaras {
     if (!(cara & espieza)) return cajadecara(modelo_, cara);
     return cajadepuntos(aparte(cara).puntos);
   }
+  void puntos(uint32_t cara, std::vector<Punto3>& puntos) const override {
+    if (cara & espieza)
+      puntos = aparte(cara).puntos;
+    else
+      puntosdecara(modelo_, cara, puntos);
+  }
   bool cortar(const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,
               std::vector<uint32_t>& detras) override {
     thread_local std::vector<Punto3> puntos;
@@ -60,8 +66,7 @@ class CarasBajando final : public FuenteCaras {
       base.cara = a.cara;
       base.camino = a.camino;
     } else {
-      puntos.clear();
-      for (uint32_t o : modelo_.cara(cara).vertices) puntos.push_back(modelo_.punto(o));
+      puntosdecara(modelo_, cara, puntos);
       base.cara = lugar_.at(cara);
     }
     piezasde(plano, puntos, piezas);

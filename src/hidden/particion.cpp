@@ -93,9 +93,12 @@ void piezasde(const Plano& plano, std::span<const Punto3> puntos, std::vector<Pi
   if (cambiode(b) == 0) {
     piezas.push_back(a);
     piezas.push_back({b.puntos, !a.adelante});
-    return;
+  } else {
+    trocear(f, plano.normal, k, piezas);
   }
-  trocear(f, plano.normal, k, piezas);
+  // As the store keeps them, so that a piece worked on before it is stored reads the same.
+  for (Pieza& p : piezas)
+    for (Punto3& q : p.puntos) q = sinceronegativo(q);
 }
 
 void cortarcara(Modelo& modelo, const Plano& plano, uint32_t cara, std::vector<uint32_t>& delante,

@@ -24,14 +24,13 @@ float nzvista(const Modelo& modelo, const Vista& vista, uint32_t cara) {
   return nzdenormal(vista, modelo.cara(cara).normal);
 }
 
-// The red trunc(−255 × nz) of a shaded face.
+}  // namespace
+
 Color sombra(float nz) {
   // Normals turned by a block that drifted may be a little longer than 1.
   const double rojo = std::clamp(std::trunc(-255.0 * nz), 0.0, 255.0);
   return {static_cast<uint8_t>(rojo), 0, 0};
 }
-
-}  // namespace
 
 bool caravisible(const Modelo& modelo, const Vista& vista, uint32_t cara) {
   return nzvista(modelo, vista, cara) < 0;
@@ -213,8 +212,15 @@ void Fotograma::pintar(const Modelo& modelo, const Vista& vista, Lienzo& mapa) {
     if (!p.pinta) return;
     const Tabla& tabla = tablas_[t.tabla];
     Pixel* destino = lista_.puntos.data() + p.inicio;
-    for (uint32_t o : v) *destino++ = tabla.pixeles[o / 3];
-    if (!exacto) return;
+    bool todasenuno = v.size() > 1;
+    for (uint32_t o : v) {
+      *destino = tabla.pixeles[o / 3];
+      todasenuno = todasenuno && *destino == lista_.puntos[p.inicio];
+      ++destino;
+    }
+    // A face whose corners all fall on one pixel paints nothing: only its colours count.
+    if (todasenuno) p.pinta = false;
+    if (!exacto || !p.pinta) return;
     PuntoImagen* exactos = lista_.exactos.data() + p.inicio;
     for (uint32_t o : v) *exactos++ = tabla.exactos[o / 3];
   });

@@ -17,6 +17,8 @@ namespace vorlan {
 // True when the face turns towards the viewer, who looks along view +z: the z of its
 // view-space normal is below 0. A face seen edge-on is not visible.
 bool caravisible(const Modelo& modelo, const Vista& vista, uint32_t cara);
+// The red trunc(−255 × nz) of a shaded face whose view normal has this z.
+Color sombra(float nz);
 
 // Faces of the user's that a frame outlines in a colour of their own: each of their pieces
 // drawn with the pen `resalte`. Unshaded, the other faces take `brocha` and `pluma`, the

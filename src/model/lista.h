@@ -34,6 +34,17 @@ class Lista {
   }
   Lista(const Lista&) = delete;
   Lista& operator=(const Lista&) = delete;
+  // Lists are copied only when asked: they may hold millions of items.
+  Lista copia() const {
+    Lista r;
+    r.datos_ = std::make_unique_for_overwrite<T[]>(reservados_);
+    std::copy(datos_.get(), datos_.get() + reservados_, r.datos_.get());
+    r.reservados_ = reservados_;
+    r.cuenta_ = cuenta_;
+    r.posicion_ = posicion_;
+    r.bloques_ = bloques_;
+    return r;
+  }
 
   // Throws std::bad_alloc before storing anything when the list cannot grow.
   void agregar(T v) {

@@ -67,7 +67,120 @@ std::vector<uint32_t> primerasiguales(std::span<const Punto3> puntos,
   return primera;
 }
 
+// For every point of `puntos` marked in `nuevo`, the first marked point equal to it within
+// its run of `racha` points, found in a small table of the run's own (a NaN is equal to
+// none). The corners of a mesh's faces are mostly shared by faces near each other in a
+// file, so that few points are left for the table of the whole list.
+std::vector<uint32_t> primerasenracha(std::span<const Punto3> puntos,
+                                      const std::vector<uint8_t>& nuevo) {
+  constexpr uint32_t racha = 1 << 16, tam = 2 * racha, mascara = tam - 1;
+  const uint32_t n = static_cast<uint32_t>(puntos.size());
+  std::vector<uint32_t> primera(n, ninguno);
+  tbb::parallel_for(uint32_t{0}, (n + racha - 1) / racha, [&](uint32_t k) {
+    thread_local std::vector<uint32_t> casillas(tam);
+    std::fill(casillas.begin(), casillas.end(), 0);
+    for (uint32_t j = k * racha; j < std::min(n, (k + 1) * racha); ++j) {
+      if (!nuevo[j]) continue;
+      const Punto3 p = puntos[j];
+      if (connan(p)) {
+        primera[j] = j;
+        continue;
+      }
+      for (uint32_t h = uint32_t(IndiceVertices::clave(p.x, p.y, p.z)) & mascara;;
+           h = (h + 1) & mascara) {
+        if (casillas[h] == 0) {
+          casillas[h] = j + 1;
+          primera[j] = j;
+          break;
+        }
+        if (puntos[casillas[h] - 1] == p) {
+          primera[j] = casillas[h] - 1;
+          break;
+        }
+      }
+    }
+  });
+  return primera;
+}
+
+// The positions j < n for which es(j) holds, in order, found side by side.
+template <typename Es>
+std::vector<uint32_t> posicionesde(uint32_t n, Es es) {
+  constexpr uint32_t bloque = 1 << 16;
+  const uint32_t bloques = (n + bloque - 1) / bloque;
+  std::vector<uint32_t> antes(bloques + 1, 0);
+  tbb::parallel_for(uint32_t{0}, bloques, [&](uint32_t b) {
+    for (uint32_t j = b * bloque; j < std::min(n, (b + 1) * bloque); ++j) antes[b + 1] += es(j);
+  });
+  for (uint32_t b = 0; b < bloques; ++b) antes[b + 1] += antes[b];
+  std::vector<uint32_t> r(antes[bloques]);
+  tbb::parallel_for(uint32_t{0}, bloques, [&](uint32_t b) {
+    uint32_t k = antes[b];
+    for (uint32_t j = b * bloque; j < std::min(n, (b + 1) * bloque); ++j)
+      if (es(j)) r[k++] = j;
+  });
+  return r;
+}
+
 }  // namespace
+
+std::vector<uint32_t> Modelo::compartirpuntos(std::span<const Punto3> puntos) {
+  const uint32_t n = static_cast<uint32_t>(puntos.size());
+  using Rango = tbb::blocked_range<uint32_t>;
+  // The vertices stored before that the points are equal to.
+  std::vector<uint32_t> offsets(n, ninguno);
+  std::vector<uint8_t> nuevo(n, 1);
+  if (puntos_.cuenta() > 0)
+    tbb::parallel_for(Rango(0, n, 4096), [&](const Rango& r) {
+      for (uint32_t j = r.begin(); j < r.end(); ++j) {
+        const std::optional<uint32_t> o = buscarpunto(puntos[j].x, puntos[j].y, puntos[j].z);
+        if (o) {
+          offsets[j] = *o;
+          nuevo[j] = 0;
+        }
+      }
+    });
+  // The first of equal points within runs; then, among those first points gathered close
+  // together, the first of the whole list.
+  const std::vector<uint32_t> enracha = primerasenracha(puntos, nuevo);
+  const std::vector<uint32_t> cabezas =
+      posicionesde(n, [&](uint32_t j) { return nuevo[j] && enracha[j] == j; });
+  const uint32_t c = static_cast<uint32_t>(cabezas.size());
+  std::vector<Punto3> juntas(c);
+  std::vector<uint32_t> lugar(n);
+  tbb::parallel_for(Rango(0, c, 4096), [&](const Rango& r) {
+    for (uint32_t k = r.begin(); k < r.end(); ++k) {
+      juntas[k] = puntos[cabezas[k]];
+      lugar[cabezas[k]] = k;
+    }
+  });
+  const std::vector<uint32_t> entrecabezas = primerasiguales(juntas, std::vector<uint8_t>(c, 1), c);
+
+  // The first of each group of equal new points becomes a vertex, in the order of the
+  // points; the others share it.
+  const std::vector<uint32_t> primeras =
+      posicionesde(c, [&](uint32_t k) { return entrecabezas[k] == k; });
+  const uint32_t base = puntos_.cuenta(), vertices = static_cast<uint32_t>(primeras.size());
+  float* p = puntos_.ampliar(3 * vertices);
+  std::vector<uint32_t> vertice(c);
+  tbb::parallel_for(Rango(0, vertices, 4096), [&](const Rango& r) {
+    for (uint32_t v = r.begin(); v < r.end(); ++v) {
+      vertice[primeras[v]] = v;
+      const Punto3 q = sinceronegativo(juntas[primeras[v]]);
+      p[3 * v] = q.x;
+      p[3 * v + 1] = q.y;
+      p[3 * v + 2] = q.z;
+    }
+  });
+  tbb::parallel_for(Rango(0, n, 4096), [&](const Rango& r) {
+    for (uint32_t j = r.begin(); j < r.end(); ++j)
+      if (nuevo[j]) offsets[j] = base + 3 * vertice[entrecabezas[lugar[enracha[j]]]];
+  });
+  std::vector<uint32_t> nuevas(vertices);
+  for (uint32_t k = 0; k < vertices; ++k) nuevas[k] = base + 3 * k;
+  indice_.insertarnuevos(puntos_, nuevas);
+  return offsets;
+}
 
 void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint32_t> cuentas,
                            std::span<const uint32_t> origenes, std::vector<uint32_t>& numeros) {
@@ -78,46 +191,7 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
   for (uint32_t i = 0; i < m; ++i) inicio[i + 1] = inicio[i] + cuentas[i];
   assert(inicio[m] == n);
   using Rango = tbb::blocked_range<uint32_t>;
-
-  // The vertices stored before that the points are equal to.
-  std::vector<uint32_t> offsets(n, ninguno);
-  std::vector<uint8_t> nuevo(n, 0);
-  tbb::parallel_for(Rango(0, m), [&](const Rango& r) {
-    for (uint32_t i = r.begin(); i < r.end(); ++i) {
-      for (uint32_t j = inicio[i]; j < inicio[i + 1]; ++j) {
-        const std::optional<uint32_t> o = buscarpunto(puntos[j].x, puntos[j].y, puntos[j].z);
-        if (o)
-          offsets[j] = *o;
-        else
-          nuevo[j] = 1;
-      }
-    }
-  });
-  uint32_t nuevos = 0;
-  for (uint8_t v : nuevo) nuevos += v;
-  const std::vector<uint32_t> primera = primerasiguales(puntos, nuevo, nuevos);
-
-  // The first of each group of equal new points becomes a vertex, in the order of the
-  // points; the others share it.
-  const uint32_t base = puntos_.cuenta();
-  uint32_t vertices = 0;
-  for (uint32_t j = 0; j < n; ++j)
-    if (nuevo[j] && primera[j] == j) offsets[j] = base + 3 * vertices++;
-  float* p = puntos_.ampliar(3 * vertices);
-  tbb::parallel_for(Rango(0, n), [&](const Rango& r) {
-    for (uint32_t j = r.begin(); j < r.end(); ++j) {
-      if (!nuevo[j]) continue;
-      offsets[j] = offsets[primera[j]];
-      if (primera[j] != j) continue;
-      const uint32_t k = offsets[j] - base;
-      p[k] = puntos[j].x;
-      p[k + 1] = puntos[j].y;
-      p[k + 2] = puntos[j].z;
-    }
-  });
-  std::vector<uint32_t> nuevas(vertices);
-  for (uint32_t k = 0; k < vertices; ++k) nuevas[k] = base + 3 * k;
-  indice_.insertarnuevos(puntos_, nuevas);
+  const std::vector<uint32_t> offsets = compartirpuntos(puntos);
 
   // Each record takes its vertex count, its normal's offset and its vertices' offsets.
   const uint32_t primeracara = caras_.cuenta(), primeranormal = normales_.cuenta();
@@ -151,7 +225,7 @@ void Modelo::agregarpuntos(std::span<const Punto3> puntos) {
   std::vector<uint8_t> nuevo(n, 0);
   tbb::parallel_for(Rango(0, n, 4096), [&](const Rango& r) {
     for (uint32_t j = r.begin(); j < r.end(); ++j) {
-      const Punto3 q = puntos[j];
+      const Punto3 q = sinceronegativo(puntos[j]);
       p[3 * j] = q.x;
       p[3 * j + 1] = q.y;
       p[3 * j + 2] = q.z;

@@ -107,9 +107,9 @@ NormalCara normaldecara(std::span<const Punto3> p) {
 
 uint32_t Modelo::guardarpunto(float x, float y, float z) {
   const uint32_t offset = puntos_.cuenta();
-  puntos_.agregar(x);
-  puntos_.agregar(y);
-  puntos_.agregar(z);
+  puntos_.agregar(sinceronegativo(x));
+  puntos_.agregar(sinceronegativo(y));
+  puntos_.agregar(sinceronegativo(z));
   indice_.insertar(puntos_, offset);
   return offset;
 }
@@ -197,6 +197,18 @@ bool Modelo::agregarcaraoffsets(std::span<const uint32_t> offsets) {
   for (uint32_t o : offsets) caras_.agregar(o);
   escribirnormal(numero, normal);
   return true;
+}
+
+Modelo Modelo::copia() const {
+  Modelo m;
+  m.puntos_ = puntos_.copia();
+  m.lineas_ = lineas_.copia();
+  m.caras_ = caras_.copia();
+  m.normales_ = normales_.copia();
+  m.indicecaras_ = indicecaras_;
+  m.totalcaras_ = totalcaras_;
+  m.indice_ = indice_;
+  return m;
 }
 
 Modelo::Marca Modelo::marca() const {

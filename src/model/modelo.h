@@ -114,6 +114,10 @@ class Modelo {
   // What volvera undid, done again: nothing may have been appended since.
   void avanzara(const Marca& despues, std::span<const uint32_t> indicecaras);
 
+  // The same store, item for item: a model may be millions of items, so it is copied
+  // only when asked.
+  Modelo copia() const;
+
   void agregarlinea(float x1, float y1, float z1, float x2, float y2, float z2);
   // Makes a face record from the points, sharing vertices with equal coordinates;
   // `pieza` is true for a piece of a cut face, which is kept out of indicecaras. Returns
@@ -139,6 +143,10 @@ class Modelo {
   // after those of face i − 1, as one after the other; the cores share the work. Returns
   // how many faces were left out.
   void agregarpuntos(std::span<const Punto3> puntos);
+  // The offsets of points added as vertices shared by exact coordinates, as agregarcara
+  // shares them one point after the other: a point equal to one stored, or to one before it,
+  // takes its vertex; the others become vertices in their order. The cores share the work.
+  std::vector<uint32_t> compartirpuntos(std::span<const Punto3> puntos);
   uint32_t agregarcarasoffsets(std::span<const uint32_t> offsets,
                                std::span<const uint32_t> cuentas);
 

@@ -13,4 +13,14 @@ struct Punto3 {
   friend bool operator==(const Punto3&, const Punto3&) = default;
 };
 
+// The value with −0 as +0. The store keeps no negative zero: a point that equals one stored
+// is shared with it, and so reads back with the very bits it was given, wherever it is
+// worked out.
+inline float sinceronegativo(float v) {
+  return v == 0 ? 0.0f : v;
+}
+inline Punto3 sinceronegativo(Punto3 p) {
+  return {sinceronegativo(p.x), sinceronegativo(p.y), sinceronegativo(p.z)};
+}
+
 }  // namespace vorlan

@@ -10,7 +10,7 @@
 
 namespace vorlan {
 
-std::string pdfde(Tamano t, const Pintor& pintar) {
+std::string pdfde(Tamano t, const Pincel& pintar) {
   if (t.ancho <= 0 || t.alto <= 0) return {};
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -76,6 +77,19 @@ struct ListaPoligonos {
   }
 };
 
+// A straight line between two pixels.
+struct Segmento {
+  Pixel desde, hasta;
+};
+
+// A picture to lay over a canvas: pixels 0xffRRGGBB row by row, 0 where it shows nothing;
+// and the brush and pen that the canvas takes afterwards.
+struct Calco {
+  Tamano tamano;
+  std::vector<uint32_t> pixeles;
+  Color brocha, pluma;
+};
+
 class Lienzo {
  public:
   virtual ~Lienzo() = default;
@@ -118,6 +132,41 @@ class Lienzo {
       }
       if (p.pinta) poligono(lista.puntosde(p));
     }
+  }
+
+  // The lines in order, as moverA to each one's start and lineaA to its end would draw them
+  // with the pen; a canvas may draw them otherwise so long as it comes to the same.
+  virtual void lineas(std::span<const Segmento> segmentos) {
+    for (const Segmento& s : segmentos) {
+      moverA(s.desde.x, s.desde.y);
+      lineaA(s.hasta.x, s.hasta.y);
+    }
+  }
+
+  // In copy mode: the calco's pixels that show something replace the canvas's where both
+  // have them, then the brush and pen take the calco's colours. A canvas may lay them
+  // otherwise so long as it comes to the same; here, one rectangle a run of a row.
+  virtual void calcar(const Calco& calco) {
+    const Tamano t = tamano();
+    const int ancho = std::min(t.ancho, calco.tamano.ancho);
+    const int alto = std::min(t.alto, calco.tamano.alto);
+    for (int y = 0; y < alto; ++y) {
+      const uint32_t* fila = calco.pixeles.data() + size_t(y) * size_t(calco.tamano.ancho);
+      for (int x = 0; x < ancho;) {
+        const uint32_t p = fila[x];
+        int fin = x + 1;
+        while (fin < ancho && fila[fin] == p) ++fin;
+        if (p != 0) {
+          const Color c{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+          colorpluma(c);
+          colorbrocha(c);
+          rectangulo(x, y, fin, y + 1);
+        }
+        x = fin;
+      }
+    }
+    colorbrocha(calco.brocha);
+    colorpluma(calco.pluma);
   }
 
   virtual Tamano tamano() const = 0;

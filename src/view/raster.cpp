@@ -2,10 +2,8 @@
 #include "view/raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
-#include <cmath>
-#include <cstdlib>
-#include <iterator>
 
 #include <tbb/parallel_for.h>
 
@@ -90,151 +88,30 @@ void Raster::lineaA(int x, int y) {
   trazar(a, posicion_, todo(), pluma_);
 }
 
-bool Raster::toca(const Recorte& a, const Recorte& b) {
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
-Raster::Recorte Raster::todo() const {
+Recorte Raster::todo() const {
   return {0, tamano_.ancho, 0, tamano_.alto};
 }
 
-void Raster::trazar(Pixel a, Pixel b, Recorte r, Color c) {
-  r = {std::max(r.x0, 0), std::min(r.x1, tamano_.ancho), std::max(r.y0, 0),
-       std::min(r.y1, tamano_.alto)};
-  if (r.x0 >= r.x1 || r.y0 >= r.y1) return;
-  // Every pixel of the line is worked out from its step k, with exact integer rounding:
-  // menor(k) = round(k · corto / largo), carried from step to step by its remainder.
-  const long dx = long{b.x} - a.x, dy = long{b.y} - a.y;
-  const bool enx = std::labs(dx) >= std::labs(dy);
-  const long largo = enx ? std::labs(dx) : std::labs(dy);
-  const long corto = enx ? std::labs(dy) : std::labs(dx);
-  const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-  uint32_t* base = pixeles_.data();
-  const long ancho = tamano_.ancho;
-  const uint32_t color = rgb(c);
-  // A line with both ends in the part stays in it: no pixel needs looking at twice, and the
-  // next pixel is a step along the picture's rows or columns.
-  if (std::min(a.x, b.x) >= r.x0 && std::max(a.x, b.x) < r.x1 && std::min(a.y, b.y) >= r.y0 &&
-      std::max(a.y, b.y) < r.y1) {
-    const long paso = enx ? sx : sy * ancho, pasomenor = enx ? sy * ancho : sx;
-    long o = long{a.y} * ancho + a.x, resto = largo;
-    for (long k = 0; k < largo; ++k) {
-      if (modo_ == ModoPluma::copia)
-        base[o] = opaco | color;
-      else
-        combinar(base + o, color, modo_);
-      o += paso;
-      resto += 2 * corto;
-      if (resto >= 2 * largo) {
-        resto -= 2 * largo;
-        o += pasomenor;
-      }
-    }
-    return;
-  }
-  // Else only the steps inside the picture, and inside the part painted, are visited: those
-  // k in [0, largo) whose coordinate inicio + s·k lies in [bajo, alto).
-  long kmin = 0, kmax = largo;
-  auto acotar = [&](long inicio, int s, long bajo, long alto) {
-    if (s > 0) {
-      kmin = std::max(kmin, bajo - inicio);
-      kmax = std::min(kmax, alto - inicio);
-    } else {
-      kmin = std::max(kmin, inicio - alto + 1);
-      kmax = std::min(kmax, inicio - bajo + 1);
-    }
-  };
-  if (enx)
-    acotar(a.x, sx, r.x0, r.x1);
+void Raster::punto(int x, int y, uint32_t color) {
+  uint32_t* p = pixeles_.data() + size_t(y) * size_t(tamano_.ancho) + size_t(x);
+  if (modo_ == ModoPluma::copia)
+    *p = opaco | color;
   else
-    acotar(a.y, sy, r.y0, r.y1);
-  // menor grows with k: the steps whose other coordinate is in range start at the first step
-  // at which menor reaches a value (while nothing can overflow).
-  constexpr long cota = long{1} << 28;
-  const long inicio = enx ? a.y : a.x, bajo = enx ? r.y0 : r.x0, alto = enx ? r.y1 : r.x1;
-  const int s = enx ? sy : sx;
-  if (corto > 0 && largo < cota && std::labs(inicio) < cota && alto < cota) {
-    auto primerpaso = [&](long m) {
-      if (m <= 0) return long{0};
-      return (2 * largo * m - largo + 2 * corto - 1) / (2 * corto);
-    };
-    kmin = std::max(kmin, primerpaso(s > 0 ? bajo - inicio : inicio - alto + 1));
-    kmax = std::min(kmax, primerpaso(s > 0 ? alto - inicio : inicio - bajo + 1));
-  }
-  if (kmin >= kmax) return;
-  long menor = (2 * kmin * corto + largo) / (2 * largo);
-  long resto = 2 * kmin * corto + largo - menor * 2 * largo;
-  for (long k = kmin; k < kmax; ++k) {
-    const long px = enx ? a.x + sx * k : a.x + sx * menor;
-    const long py = enx ? a.y + sy * menor : a.y + sy * k;
-    if (px >= r.x0 && py >= r.y0 && px < r.x1 && py < r.y1)
-      combinar(base + py * ancho + px, color, modo_);
-    resto += 2 * corto;
-    if (resto >= 2 * largo) {
-      resto -= 2 * largo;
-      ++menor;
-    }
-  }
+    combinar(p, color, modo_);
 }
 
-void Raster::rellenar(std::span<const Pixel> puntos, Recorte r, Color c,
-                      std::vector<double>& cortes) {
-  const auto [bajo, alto] =
-      std::minmax_element(puntos.begin(), puntos.end(), [](Pixel a, Pixel b) { return a.y < b.y; });
-  const int desde = std::max({bajo->y, 0, r.y0});
-  const int hasta = std::min({alto->y, tamano_.alto - 1, r.y1 - 1});
-  const double izquierda = std::max(r.x0, 0), derecha = std::min(r.x1, tamano_.ancho);
-  // A row has at most as many crossings as the polygon has sides; a small polygon's fit here.
-  double pocos[16];
-  double* x = pocos;
-  if (puntos.size() > std::size(pocos)) {
-    cortes.resize(puntos.size());
-    x = cortes.data();
-  }
-  for (int y = desde; y <= hasta; ++y) {
-    // Pixel (x, y) stands for the point (x, y), as it does for lines, so that a fill meets
-    // its own outline and a face thinner than a pixel leaves no gap between the two.
-    const double fila = y;
-    size_t m = 0;
-    for (size_t i = 0, j = puntos.size() - 1; i < puntos.size(); j = i++) {
-      const Pixel a = puntos[j], b = puntos[i];
-      if ((a.y <= fila) != (b.y <= fila))
-        x[m++] = a.x + (fila - a.y) * (b.x - a.x) / double(b.y - a.y);
-    }
-    if (m == 2) {
-      if (x[1] < x[0]) std::swap(x[0], x[1]);
-    } else {
-      std::sort(x, x + m);
-    }
-    // Pixel x is inside when x lies in [entrada, salida).
-    for (size_t k = 0; k + 1 < m; k += 2) {
-      const int x0 = int(std::clamp(std::ceil(x[k]), izquierda, derecha));
-      const int x1 = int(std::clamp(std::ceil(x[k + 1]), izquierda, derecha));
-      if (x0 < x1) tramo(y, x0, x1, c);
-    }
-  }
+void Raster::trazar(Pixel a, Pixel b, Recorte r, Color c) {
+  const uint32_t color = rgb(c);
+  pixelesdelinea(a, b, dentrode(r, tamano_), [&](int x, int y) { punto(x, y, color); });
 }
 
 void Raster::pintarpoligono(std::span<const Pixel> puntos, Recorte r, Color brocha, Color pluma,
                             std::vector<double>& cortes) {
-  // All corners at one pixel: no side crosses a row and every side is empty, so only a
-  // polygon of one point paints anything.
-  if (puntos.size() > 1 &&
-      std::all_of(puntos.begin() + 1, puntos.end(), [&](Pixel p) { return p == puntos[0]; }))
-    return;
-  rellenar(puntos, r, brocha, cortes);
-  // The closed outline: each side leaves out its end pixel, the start of the next side.
-  Pixel desde = puntos.back();
-  for (const Pixel& p : puntos) {
-    trazar(desde, p, r, pluma);
-    desde = p;
-  }
-  if (puntos.size() == 1) {
-    const Pixel p = puntos[0];
-    if (p.x >= std::max(r.x0, 0) && p.y >= std::max(r.y0, 0) &&
-        p.x < std::min(r.x1, tamano_.ancho) && p.y < std::min(r.y1, tamano_.alto))
-      tramo(p.y, p.x, p.x + 1, pluma);
-  }
+  const uint32_t color = rgb(pluma);
+  pixelesdecara(
+      puntos, dentrode(r, tamano_), cortes,
+      [&](int y, int x0, int x1) { tramo(y, x0, x1, brocha); },
+      [&](int x, int y) { punto(x, y, color); });
 }
 
 void Raster::poligono(std::span<const Pixel> puntos) {
@@ -381,6 +258,43 @@ void Raster::pintarparte(const ListaPoligonos& lista, size_t k) {
       if (toca(marcos_[i], r))
         pintarpoligono(lista.puntosde(todos[i]), r, colores_[i].first, colores_[i].second, cortes);
   }
+}
+
+void Raster::calcar(const Calco& calco) {
+  const size_t ancho = size_t(std::min(tamano_.ancho, calco.tamano.ancho));
+  const size_t alto = size_t(std::min(tamano_.alto, calco.tamano.alto));
+  tbb::parallel_for(size_t{0}, alto, [&](size_t y) {
+    const uint32_t* desde = calco.pixeles.data() + y * size_t(calco.tamano.ancho);
+    uint32_t* hacia = pixeles_.data() + y * size_t(tamano_.ancho);
+    for (size_t x = 0; x < ancho; ++x)
+      if (desde[x] != 0) hacia[x] = desde[x];
+  });
+  brocha_ = calco.brocha;
+  pluma_ = calco.pluma;
+}
+
+void Raster::lineas(std::span<const Segmento> segmentos) {
+  if (segmentos.empty()) return;
+  posicion_ = segmentos.back().hasta;
+  if (pixeles_.empty()) return;
+  // Every pixel is opaque, so each mode is an exclusive-or with a constant or a store of one:
+  // done atomically, the lines may be drawn in any order on any thread.
+  const uint32_t color = rgb(pluma_);
+  const uint32_t mascara = modo_ == ModoPluma::xor_ ? color : ~color & 0xffffffu;
+  uint32_t* base = pixeles_.data();
+  const size_t ancho = size_t(tamano_.ancho);
+  const Recorte r = todo();
+  using Rango = tbb::blocked_range<size_t>;
+  tbb::parallel_for(Rango(0, segmentos.size(), 512), [&](const Rango& rango) {
+    for (size_t i = rango.begin(); i < rango.end(); ++i)
+      pixelesdelinea(segmentos[i].desde, segmentos[i].hasta, r, [&](int x, int y) {
+        std::atomic_ref<uint32_t> p(base[size_t(y) * ancho + size_t(x)]);
+        if (modo_ == ModoPluma::copia)
+          p.store(opaco | color, std::memory_order_relaxed);
+        else
+          p.fetch_xor(mascara, std::memory_order_relaxed);
+      });
+  });
 }
 
 void Raster::polilinea(std::span<const Pixel> puntos) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "view/lienzo.h"
+#include "view/trazado.h"
 
 namespace vorlan {
 
@@ -30,6 +31,11 @@ class Raster final : public Lienzo {
   // Bands of rows painted side by side, each with every polygon that reaches into it, the
   // parts in it exactly as painting the whole picture sets them.
   void poligonos(const ListaPoligonos& lista) override;
+  // Rows laid side by side.
+  void calcar(const Calco& calco) override;
+  // Drawn side by side: a pixel is combined with the pen as often as lines pass over it,
+  // which in every pen mode comes to the same whatever the order.
+  void lineas(std::span<const Segmento> segmentos) override;
   Tamano tamano() const override { return tamano_; }
   // A new size clears the picture to white; the same size keeps it as it is.
   void redimensionar(Tamano t) override;
@@ -44,17 +50,11 @@ class Raster final : public Lienzo {
  private:
   // Pixels x0 … x1 − 1 of row y, already inside the picture, combined with colour c.
   void tramo(int y, int x0, int x1, Color c);
+  // Pixel (x, y), inside the picture, combined with the colour 0xRRGGBB.
+  void punto(int x, int y, uint32_t color);
 
-  // A part of the picture: columns x0 … x1 − 1 of rows y0 … y1 − 1.
-  struct Recorte {
-    int x0, x1, y0, y1;
-  };
   Recorte todo() const;
-  static bool toca(const Recorte& a, const Recorte& b);
   // What follows sets only the pixels in the part `r`, as painting the whole sets them there.
-  // The inside of a polygon by the even-odd rule: the pixels (x, y) whose point (x, y) it
-  // holds, on the same grid as the lines.
-  void rellenar(std::span<const Pixel> puntos, Recorte r, Color c, std::vector<double>& cortes);
   // The line from a to b without its end pixel.
   void trazar(Pixel a, Pixel b, Recorte r, Color c);
   // Inside with `brocha`, then the closed outline with `pluma`.

@@ -212,6 +212,7 @@ TEST_F(CliTest, ArgumentosMalosDanUnaLineaYCodigo2) {
         "render " + entrada + " " + png + " --escala 1e7",
         "render " + entrada + " " + png + " --escala uno",
         "render " + entrada + " " + png + " --encuadrar si",
+        "render " + entrada + " " + png + " --arbol --profundidad",
         "guion " + entrada + " --plano-corte 0,0,0,1,0,0,0,1,0"}) {
     const Salida s = correr(args);
     EXPECT_EQ(s.codigo, 2) << args;
@@ -328,50 +329,53 @@ std::vector<std::vector<prueba::CaraSolido>> solidos(const Modelo& m) {
 }
 
 // The saved OBJ closes every solid with each face's normal, as its vertex order gives it,
-// pointing out; and the shaded picture is what a z-buffer makes of those faces: no hole,
-// no face painted in the wrong order or turned the wrong way.
+// pointing out; and the shaded picture, by the tree's painter or by depth, is what a z-buffer
+// makes of those faces: no hole, no face painted in the wrong order or turned the wrong way.
 TEST_F(CliTest, GuionDeSolidosCerradosConLaImagenDeUnZBuffer) {
-  const fs::path guion = escribir("solidos.guion", guionsolidos);
-  const fs::path obj = carpeta / "solidos.obj", png = carpeta / "solidos.png";
-  const Salida s =
-      correr("guion '" + guion.string() + "' --guardar '" + obj.string() + "' --imagen '" +
-             png.string() + "' --sombrear --tamano 300x300 --vector 0.6,-0.5,1");
-  ASSERT_EQ(s.codigo, 0) << s.errores;
+  for (const std::string pintor : {"--arbol", "--profundidad"}) {
+    SCOPED_TRACE(pintor);
+    const fs::path guion = escribir("solidos.guion", guionsolidos);
+    const fs::path obj = carpeta / "solidos.obj", png = carpeta / "solidos.png";
+    const Salida s =
+        correr("guion '" + guion.string() + "' --guardar '" + obj.string() + "' --imagen '" +
+               png.string() + "' --sombrear --tamano 300x300 --vector 0.6,-0.5,1 " + pintor);
+    ASSERT_EQ(s.codigo, 0) << s.errores;
 
-  prueba::VentanaFalsa ventana;
-  Nucleo nucleo(ventana);
-  ASSERT_TRUE(mandar(nucleo, "abrir " + obj.string()).hizo());
-  const Modelo& m = nucleo.escena.modelo;
-  EXPECT_EQ(m.numcaras(), 8u + 20 + 19 + 6);  // radii 25 and 30: 18 sides
-  const auto partes = solidos(m);
-  EXPECT_EQ(partes.size(), 4u);
-  for (const auto& caras : partes) {
-    for (const std::string& f : prueba::normalesmal(caras)) ADD_FAILURE() << f;
-    for (const std::string& f : prueba::aristasmal(caras)) ADD_FAILURE() << f;
-  }
-
-  const std::optional<Raster> pintada = prueba::leerpng(png.string());
-  ASSERT_TRUE(pintada);
-  mandar(nucleo, "vector 0.6,-0.5,1");
-  Vista& v = nucleo.escena.vista;
-  v.anchoimagen = v.altoimagen = 300;
-  const prueba::ComparacionZ r =
-      prueba::compararzbuffer(m, v, *pintada, nucleo.escena.colorfondo, "cli_solidos");
-  EXPECT_EQ(r.distintos, 0) << "see cli_solidos.diff.png";
-  EXPECT_GT(r.comprobados, 300 * 300 / 2);
-  // Near the edges, where the z-buffer does not look, no background shows between two
-  // painted pixels of a row or a column: the solids are convex or far apart.
-  const Color fondo = nucleo.escena.colorfondo;
-  auto pintado = [&](int x, int y) { return pintada->color(x, y) != fondo; };
-  int pintados = 0;
-  for (int y = 1; y < 299; ++y)
-    for (int x = 1; x < 299; ++x) {
-      pintados += pintado(x, y);
-      if (!pintado(x, y) &&
-          ((pintado(x - 1, y) && pintado(x + 1, y)) || (pintado(x, y - 1) && pintado(x, y + 1))))
-        ADD_FAILURE() << "a hole at pixel (" << x << ", " << y << ")";
+    prueba::VentanaFalsa ventana;
+    Nucleo nucleo(ventana);
+    ASSERT_TRUE(mandar(nucleo, "abrir " + obj.string()).hizo());
+    const Modelo& m = nucleo.escena.modelo;
+    EXPECT_EQ(m.numcaras(), 8u + 20 + 19 + 6);  // radii 25 and 30: 18 sides
+    const auto partes = solidos(m);
+    EXPECT_EQ(partes.size(), 4u);
+    for (const auto& caras : partes) {
+      for (const std::string& f : prueba::normalesmal(caras)) ADD_FAILURE() << f;
+      for (const std::string& f : prueba::aristasmal(caras)) ADD_FAILURE() << f;
     }
-  EXPECT_GT(pintados, 8000) << "the solids fill a good part of the picture";
+
+    const std::optional<Raster> pintada = prueba::leerpng(png.string());
+    ASSERT_TRUE(pintada);
+    mandar(nucleo, "vector 0.6,-0.5,1");
+    Vista& v = nucleo.escena.vista;
+    v.anchoimagen = v.altoimagen = 300;
+    const prueba::ComparacionZ r =
+        prueba::compararzbuffer(m, v, *pintada, nucleo.escena.colorfondo, "cli_solidos");
+    EXPECT_EQ(r.distintos, 0) << "see cli_solidos.diff.png";
+    EXPECT_GT(r.comprobados, 300 * 300 / 2);
+    // Near the edges, where the z-buffer does not look, no background shows between two
+    // painted pixels of a row or a column: the solids are convex or far apart.
+    const Color fondo = nucleo.escena.colorfondo;
+    auto pintado = [&](int x, int y) { return pintada->color(x, y) != fondo; };
+    int pintados = 0;
+    for (int y = 1; y < 299; ++y)
+      for (int x = 1; x < 299; ++x) {
+        pintados += pintado(x, y);
+        if (!pintado(x, y) &&
+            ((pintado(x - 1, y) && pintado(x + 1, y)) || (pintado(x, y - 1) && pintado(x, y + 1))))
+          ADD_FAILURE() << "a hole at pixel (" << x << ", " << y << ")";
+      }
+    EXPECT_GT(pintados, 8000) << "the solids fill a good part of the picture";
+  }
 }
 
 // The example of the README draws the picture the README shows.

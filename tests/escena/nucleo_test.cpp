@@ -211,8 +211,8 @@ TEST_F(NucleoTest, GuardarAvisaDeLasLineasQueElFormatoNoGuarda) {
 }
 
 // A file whose tree would take more records than the budget ended the program for lack of
-// memory: it is refused, and the model stays.
-TEST_F(NucleoTest, UnArchivoDemasiadoComplejoSeRechazaYElModeloQueda) {
+// memory, and was later refused: it opens without its tree, drawn by depth, and says so.
+TEST_F(NucleoTest, UnArchivoDemasiadoComplejoSeAbreSinArbol) {
   const auto ruta = std::filesystem::temp_directory_path() /
                     ("vorlan-complejo-" + std::to_string(::getpid()) + ".obj");
   std::string texto;
@@ -226,17 +226,20 @@ TEST_F(NucleoTest, UnArchivoDemasiadoComplejoSeRechazaYElModeloQueda) {
              std::to_string(3 * i + 3) + "\n";
   }
   std::ofstream(ruta) << texto;
-  linea(porDefecto);
   nucleo.presupuestoabrir = 40;
-  EXPECT_FALSE(mandar(nucleo, "abrir " + ruta.string()).hizo());
-  EXPECT_EQ(ventana.mensajes,
-            (std::vector<prueba::Mensaje>{
-                {"El modelo es demasiado complejo para abrirlo", "Error en archivo"}}));
-  EXPECT_EQ(nucleo.escena.modelo.lineas().cuenta(), 2u);
-  EXPECT_TRUE(nucleo.escena.sinnombre);
-  nucleo.presupuestoabrir = maximoregistrosabrir;
   EXPECT_TRUE(mandar(nucleo, "abrir " + ruta.string()).hizo());
+  EXPECT_TRUE(ventana.mensajes.empty());
+  EXPECT_EQ(ventana.estado, vistaporprofundidad);
+  EXPECT_EQ(nucleo.escena.pintor, Pintor::profundidad);
+  EXPECT_EQ(nucleo.escena.arbol.raiz(), nullptr);
+  EXPECT_EQ(nucleo.escena.modelo.totalcaras(), 20u);  // no pieces of the tree given up
+  EXPECT_FALSE(nucleo.escena.sinnombre);
+  nucleo.presupuestoabrir = maximoregistrosabrir;
+  ventana.estado.clear();
+  EXPECT_TRUE(mandar(nucleo, "abrir " + ruta.string()).hizo());
+  EXPECT_EQ(nucleo.escena.pintor, Pintor::arbol);
   EXPECT_GT(nucleo.escena.modelo.totalcaras(), 40u);
+  EXPECT_TRUE(ventana.estado.empty());
   std::filesystem::remove(ruta);
 }
 

@@ -378,10 +378,10 @@ TEST_F(ArchivoAssimp, LoQueNoSePuedeLeerNoAbre) {
 
 // Files are cut to size by a sparse tail, so nothing large is written.
 TEST_F(ArchivoAssimp, LoQueLeeAssimpTieneCota) {
-  escribir(carpeta / "grande.stl", "solid grande\n");
-  fs::resize_file(carpeta / "grande.stl", mayorarchivoassimp + 1);
+  escribir(carpeta / "grande.ply", "ply\nformat ascii 1.0\n");
+  fs::resize_file(carpeta / "grande.ply", mayorarchivoassimp + 1);
   Modelo m;
-  EXPECT_EQ(leerarchivo(carpeta / "grande.stl", m).estado, Lectura::demasiadogrande);
+  EXPECT_EQ(leerarchivo(carpeta / "grande.ply", m).estado, Lectura::demasiadogrande);
 
   // A glTF whose buffer beside it grew beyond the bound.
   ASSERT_TRUE(prueba::exportar(*cuboytriangulo(), "gltf2", carpeta / "m.gltf"));

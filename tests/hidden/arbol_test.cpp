@@ -12,9 +12,12 @@
 
 #include "caras.h"
 #include "formas.h"
+#include "model/hilos.h"
 
 namespace vorlan {
 namespace {
+
+using prueba::esfera;
 
 using prueba::agregarcara;
 using prueba::puntosde;
@@ -140,24 +143,7 @@ bool mismosdatos(const Modelo& a, const Modelo& b) {
          iguales(a.normales(), b.normales());
 }
 
-// A closed UV sphere of triangles: nearly all faces lie behind any face's plane, its
-// neighbours touching it, so long runs of faces go to the back whole.
-void esfera(Modelo& m, float radio, Punto3 centro, uint32_t filas, uint32_t columnas) {
-  auto v = [&](uint32_t i, uint32_t j) {
-    const double t = std::numbers::pi * i / filas, f = 2 * std::numbers::pi * j / columnas;
-    return Punto3{float(centro.x + radio * std::sin(t) * std::cos(f)),
-                  float(centro.y + radio * std::cos(t)),
-                  float(centro.z + radio * std::sin(t) * std::sin(f))};
-  };
-  for (uint32_t i = 0; i < filas; ++i)
-    for (uint32_t j = 0; j < columnas; ++j) {
-      if (i + 1 < filas) agregarcara(m, {v(i, j), v(i + 1, j + 1), v(i + 1, j)});
-      if (i > 0) agregarcara(m, {v(i, j), v(i, j + 1), v(i + 1, j + 1)});
-    }
-}
-
-// Faces among the lattice's whose points are not numbers, or which have none, or whose
-// zeros are negative (a model the build on every core leaves to the one-by-one build).
+// Faces among the lattice's whose points are not numbers, or which have none.
 void raras(Modelo& m, unsigned semilla, int caras) {
   std::mt19937 azar(semilla);
   std::uniform_int_distribution<int> cual(0, 9);
@@ -247,15 +233,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDefinicion{"noconvexasmuchas", [](Modelo& m) { noconvexas(m, 2, 150); }},
                       CasoDefinicion{"raras", [](Modelo& m) { raras(m, 6, 800); }},
                       CasoDefinicion{"cerosnegativos",
-                                     [](Modelo& m) { cerosnegativos(m, 7, 600); }}),
+                                     [](Modelo& m) {
+                                       cerosnegativos(m, 7, 600);
+                                       esfera(m, 40, {}, 30, 60, true);
+                                     }}),
     [](const auto& info) { return info.param.nombre; });
 
-// The build comes to the same with one thread as with all of them.
+// The build comes to the same with one thread as with all of them, negative zeros given
+// among the points included.
 TEST(Arbol, ConUnHiloComoConTodos) {
   Modelo m1, m2;
   for (Modelo* m : {&m1, &m2}) {
     prueba::toro(*m, 30, 40);
     esfera(*m, 60, {10, 0, 0}, 30, 60);
+    esfera(*m, 40, {0, 0, 0}, 30, 60, true);
   }
   Arbol a1, a2;
   {
@@ -311,11 +302,16 @@ TEST(Presupuesto, DetieneUnaSopaDeTriangulos) {
   Arbol a;
   rehacerarbol(a, m, std::vector<uint32_t>(m.indicecaras().begin(), m.indicecaras().begin() + 3));
   ASSERT_NE(a.raiz(), nullptr);
+  const uint32_t antes = m.totalcaras();
   EXPECT_FALSE(rehacerarbol(a, m, m.indicecaras(), 20'000));
   EXPECT_EQ(a.raiz(), nullptr);
   EXPECT_EQ(medirarbol(a).nodos, 0u);
-  EXPECT_GT(m.totalcaras(), 20'000u);
-  EXPECT_LE(m.totalcaras(), 20'002u);  // the two pieces of the cut that went past it
+  // Built one by one, the two pieces of the cut that went past it stay. On every core the
+  // model stays as it was: a model refused there is not built a second time one by one.
+  if (hilosdisponibles() > 1)
+    EXPECT_EQ(m.totalcaras(), antes);
+  else
+    EXPECT_LE(m.totalcaras(), 20'002u);
 }
 
 // Under the budget the tree and the pieces are those made without one; a budget that the

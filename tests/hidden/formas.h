@@ -166,6 +166,26 @@ struct EscenaAlAzar {
   }
 };
 
+// A closed UV sphere of triangles: nearly all faces lie behind any face's plane, its
+// neighbours touching it, so long runs of faces go to the back whole. `comotexto` rounds the
+// coordinates to six decimals as exporters write them, which makes negative zeros.
+inline void esfera(Modelo& m, float radio, Punto3 centro, uint32_t filas, uint32_t columnas,
+                   bool comotexto = false) {
+  auto redondear = [&](double c) { return float(comotexto ? std::round(c * 1e6) / 1e6 : c); };
+  auto v = [&](uint32_t i, uint32_t j) {
+    const double t = std::numbers::pi * i / filas, f = 2 * std::numbers::pi * j / columnas;
+    return Punto3{redondear(centro.x + radio * std::sin(t) * std::cos(f)),
+                  redondear(centro.y + radio * std::cos(t)),
+                  redondear(centro.z + radio * std::sin(t) * std::sin(f))};
+  };
+  for (uint32_t i = 0; i < filas; ++i)
+    for (uint32_t j = 0; j < columnas; ++j) {
+      if (i + 1 < filas)
+        m.agregarcara(std::vector<Punto3>{v(i, j), v(i + 1, j + 1), v(i + 1, j)}, false);
+      if (i > 0) m.agregarcara(std::vector<Punto3>{v(i, j), v(i, j + 1), v(i + 1, j + 1)}, false);
+    }
+}
+
 // A torus of filas × columnas quads, two triangles each, around the y axis.
 inline void toro(Modelo& m, uint32_t filas, uint32_t columnas, float radio = 100,
                  float grosor = 35) {

@@ -52,6 +52,23 @@ TEST(Agregarlinea, ElCeroConSignoEsElMismoVertice) {
   EXPECT_EQ(m.lineas()[2], 0u);
 }
 
+// Guards the tree built on every core, which reads the points it worked out where the store
+// would give back a shared one: every way into the store keeps a negative zero as 0.
+TEST(Modelo, NoGuardaCerosNegativos) {
+  const std::vector<Punto3> p{{-0.0f, 1, 2}, {3, -0.0f, 4}, {5, 6, -0.0f}};
+  const std::vector<uint32_t> tres{3}, origen{Modelo::ninguna};
+  Modelo uno, lineas, lote, piezas;
+  uno.agregarcara(p, false);
+  for (const Punto3& q : p) lineas.agregarlinea(q.x, q.y, q.z, 9, 9, 9);
+  lote.agregarpuntos(p);
+  std::vector<uint32_t> numeros;
+  piezas.agregarpiezas(p, tres, origen, numeros);
+  for (const Modelo* m : {&uno, &lineas, &lote, &piezas}) {
+    ASSERT_GE(m->puntos().cuenta(), 9u);
+    for (uint32_t i = 0; i < m->puntos().cuenta(); ++i) EXPECT_FALSE(std::signbit(m->puntos()[i]));
+  }
+}
+
 struct CasoCara {
   const char* nombre;
   std::vector<Punto3> puntos;

@@ -1,5 +1,5 @@
-// Batches of polygons painted in parts of the picture side by side against the same
-// polygons painted one by one.
+// Batches of polygons and of lines painted in parts of the picture side by side against the
+// same painted one by one.
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
@@ -98,14 +98,17 @@ void PrintTo(const CasoLote& c, std::ostream* os) {
 
 class Lote : public ::testing::TestWithParam<CasoLote> {};
 
+// The threads a case may use while the result lives: those of the machine for 0.
+std::unique_ptr<tbb::global_control> limitarhilos(int hilos) {
+  if (hilos == 0) return nullptr;
+  return std::make_unique<tbb::global_control>(tbb::global_control::max_allowed_parallelism, hilos);
+}
+
 // Guards the painting of a frame in parts side by side: every pixel, and the pen, brush and
 // pen position left, as painting the polygons one by one gives them.
 TEST_P(Lote, ComoUnoAUno) {
   const CasoLote c = GetParam();
-  std::unique_ptr<tbb::global_control> hilos;
-  if (c.hilos > 0)
-    hilos = std::make_unique<tbb::global_control>(tbb::global_control::max_allowed_parallelism,
-                                                  c.hilos);
+  const auto hilos = limitarhilos(c.hilos);
   for (unsigned semilla = 1; semilla <= 2; ++semilla) {
     const ListaPoligonos l = lotealazar(semilla, c.tamano, c.poligonos);
     Raster uno(c.tamano), lote(c.tamano);
@@ -128,6 +131,47 @@ INSTANTIATE_TEST_SUITE_P(Raster, Lote,
                                            CasoLote{{700, 3}, 3'000, ModoPluma::copia, 0},
                                            CasoLote{{1, 1}, 200, ModoPluma::copia, 0},
                                            CasoLote{{300, 200}, 10, ModoPluma::copia, 0}));
+
+// Lines short and long, many of them in a few crowded rows, some reaching far out of the
+// picture or lying wholly outside it, and some of one pixel.
+std::vector<Segmento> lineasalazar(unsigned semilla, Tamano t, size_t n) {
+  std::mt19937 azar(semilla);
+  std::uniform_int_distribution<int> x(-t.ancho / 4, t.ancho + t.ancho / 4),
+      y(-t.alto / 4, t.alto + t.alto / 4), paso(-40, 40), lejos(-3'000'000, 3'000'000), tipo(0, 9);
+  std::vector<Segmento> l;
+  for (size_t i = 0; i < n; ++i) {
+    const Pixel a{x(azar), tipo(azar) < 3 ? t.alto / 2 + paso(azar) / 8 : y(azar)};
+    Pixel b{a.x + paso(azar), a.y + paso(azar)};
+    if (tipo(azar) == 0) b = {lejos(azar), lejos(azar)};
+    if (tipo(azar) == 1) b = a;
+    l.push_back({a, b});
+  }
+  return l;
+}
+
+// Guards the lines drawn in bands side by side: every pixel, in every pen mode, and the pen
+// position left, as drawing them one by one gives them.
+TEST_P(Lote, LineasComoUnaAUna) {
+  const CasoLote c = GetParam();
+  const auto hilos = limitarhilos(c.hilos);
+  const std::vector<Segmento> l = lineasalazar(3, c.tamano, c.poligonos);
+  Raster una(c.tamano), juntas(c.tamano);
+  for (Raster* r : {&una, &juntas}) {
+    r->colorpluma({1, 2, 3});
+    r->colorbrocha({200, 210, 220});
+    r->rectangulo(0, 0, c.tamano.ancho, c.tamano.alto);
+    r->modopluma(c.modo);
+    r->colorpluma({90, 30, 250});
+    for (int vez = 0; vez < 2; ++vez) {
+      if (r == &una)
+        r->Lienzo::lineas(l);
+      else
+        r->lineas(l);
+    }
+    r->lineaA(c.tamano.ancho / 2, 0);
+  }
+  EXPECT_TRUE(iguales(juntas, una));
+}
 
 TEST(Lote, SinPixelesSoloCambiaElEstado) {
   Raster vacio;
