@@ -38,7 +38,9 @@ constexpr const char* ayuda =
     "the name's extension gives (any letter case): .obj is OBJ text; .stl, .ply, .off,\n"
     ".gltf, .glb, .3ds, .dae and .fbx are read through assimp, and .stl and .ply written\n"
     "(binary); every other name is the program's binary O3D format.\n"
-    "info    prints the format read, the model's counts, its BSP tree and its bounding box.\n"
+    "info    prints the format read, the model's counts, its BSP tree, its bounding box, the\n"
+    "        number of solids, their volume (or the number of edges that leave them open)\n"
+    "        and the area of the faces.\n"
     "convert writes IN again as OUT.\n"
     "render  writes the main view's picture of IN as a PNG file (default view vector 0,0,1,\n"
     "        size 300x349, hidden-line faces, no view cube). Opening frames a model that\n"
@@ -92,6 +94,13 @@ int info(const std::string& archivo) {
               i.lineas, i.caras, i.registros, i.nodos, i.profundidad);
   const Punto3 a = i.cajamin, b = i.cajamax;
   std::printf("caja %g %g %g %g %g %g\n", a.x, a.y, a.z, b.x, b.y, b.z);
+  const Medidas& m = i.medidas;
+  std::printf("solidos %u\n", m.solidos);
+  if (m.volumen)
+    std::printf("volumen %.9g\n", *m.volumen);
+  else
+    std::printf("abierto %u\n", m.abiertas);
+  std::printf("area %.9g\n", m.area);
   return 0;
 }
 

@@ -15,7 +15,8 @@ Informe informe(const Escena& e) {
           medidas.nodos,
           medidas.profundidad,
           e.cubo.cajamin,
-          e.cubo.cajamax};
+          e.cubo.cajamax,
+          medidasde(e.modelo, e.modelo.indicecaras())};
 }
 
 }  // namespace vorlan
