@@ -39,13 +39,16 @@ class Poliedro {
 Poliedro poliedrode(const Modelo& modelo, std::span<const uint32_t> caras);
 Poliedro poliedrode(const CarasSolido& caras);
 
-// How the faces hang together. A solid is a set of faces connected through shared edges,
-// whatever their direction; it is closed when each of its edges is used by exactly two
-// faces, once in each direction.
+// How the faces hang together. A solid is a set of faces connected through shared edges;
+// it is closed when each of its edges is used by exactly two of its faces, once in each
+// direction. Where more faces meet at an edge (solids touching there, or lying one on the
+// other), each is paired with the next one about the edge that walks it the other way, on
+// the side its normal leaves: touching solids stay apart, each closed. Faces that find no
+// pair on an edge still share it, and leave it open.
 struct Cierre {
   std::vector<uint32_t> solido;  // of each face: 0, 1, … in the order of their first face
   uint32_t solidos = 0;
-  uint32_t sueltas = 0;  // edges not used exactly once each way
+  uint32_t sueltas = 0;  // edges where a face finds no pair
 };
 Cierre cierre(const Poliedro& poliedro);
 

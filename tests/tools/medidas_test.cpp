@@ -81,6 +81,8 @@ TEST(Medidas, VolumenYAreaDeCuboPrismaYCilindroSegunSusFormulas) {
 TEST(Medidas, SolidosYAristasQueNoCierran) {
   CarasSolido sintapa = caja({0, 0, 0}, {10, 10, 10});
   sintapa.pop_back();
+  CarasSolido conunavuelta = caja({0, 0, 0}, {10, 10, 10});
+  std::reverse(conunavuelta[2].begin(), conunavuelta[2].end());
   const struct {
     const char* caso;
     std::vector<CarasSolido> solidos;
@@ -95,12 +97,15 @@ TEST(Medidas, SolidosYAristasQueNoCierran) {
        2,
        3,
        std::nullopt},
-      // The shared edge joins them into one solid, walked twice each way.
+      // Faces that meet at an edge in more than two pair with their neighbours about it.
       {"boxes sharing an edge",
        {caja({0, 0, 0}, {1, 1, 1}), caja({1, 1, 0}, {2, 2, 1})},
-       1,
-       1,
-       std::nullopt},
+       2,
+       0,
+       2.0},
+      {"boxes sharing a face", {caja({0, 0, 0}, {1, 1, 1}), caja({1, 0, 0}, {3, 1, 1})}, 2, 0, 3.0},
+      {"boxes on one another", {caja({0, 0, 0}, {1, 1, 1}), caja({0, 0, 0}, {1, 1, 1})}, 2, 0, 2.0},
+      {"a box with one face turned", {conunavuelta}, 1, 4, std::nullopt},
       {"a box turned inside out", {caja({0, 0, 0}, {2, 2, 2}, true)}, 1, 0, -8.0},
   };
   for (const auto& c : casos) {
