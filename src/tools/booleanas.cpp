@@ -1,0 +1,300 @@
+// The solid operations through CGAL's corefinement on exact numbers: the only file that
+// sees CGAL, since its templates take minutes and gigabytes to compile.
+#include "tools/booleanas.h"
+
+#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
+#include <CGAL/Polygon_mesh_processing/corefinement.h>
+#include <CGAL/Polygon_mesh_processing/orientation.h>
+#include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
+#include <CGAL/Polygon_mesh_processing/self_intersections.h>
+#include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
+#include <CGAL/Surface_mesh.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "model/modelo.h"
+#include "tools/poliedro.h"
+
+namespace vorlan {
+
+namespace {
+
+namespace PMP = CGAL::Polygon_mesh_processing;
+
+using Exacto = CGAL::Exact_predicates_exact_constructions_kernel;
+using Punto = Exacto::Point_3;
+using Malla = CGAL::Surface_mesh<Punto>;
+using Vertice = Malla::Vertex_index;
+using Cara = Malla::Face_index;
+using Semiarista = Malla::Halfedge_index;
+// Which face of the operands each triangle comes from: face i of A is i, face j of B is
+// A's count + j.
+using Origenes = Malla::Property_map<Cara, uint32_t>;
+
+constexpr uint32_t ninguno = UINT32_MAX;
+
+constexpr std::string_view tituloentrada = "Sólido inválido";
+constexpr std::string_view noestacerrado = "El sólido no está cerrado";
+constexpr std::string_view secorta = "El sólido se corta a sí mismo";
+constexpr std::string_view delreves = "El sólido está del revés";
+constexpr std::string_view tituloresultado = "Operación inválida";
+constexpr std::string_view noessolido = "El resultado no es un sólido";
+
+Origenes origenes(Malla& m) {
+  return m.add_property_map<Cara, uint32_t>("f:origen", ninguno).first;
+}
+
+// Keeps the origin of a face on the triangles it is cut into.
+struct Triangulado : PMP::Triangulate_faces::Default_visitor<Malla> {
+  Origenes* origen = nullptr;
+  uint32_t* actual = nullptr;
+  void before_subface_creations(Cara f) { *actual = (*origen)[f]; }
+  void after_subface_created(Cara f) { (*origen)[f] = *actual; }
+};
+
+// The solid as a triangle mesh over exact points, each triangle knowing its face; or
+// why it cannot take part.
+std::optional<std::string_view> mallade(const CarasSolido& caras, uint32_t primera, Malla& malla) {
+  const Poliedro p = poliedrode(caras);
+  if (caras.empty() || cierre(p).sueltas != 0) return noestacerrado;
+  std::vector<std::vector<std::size_t>> poligonos(p.numcaras());
+  for (uint32_t i = 0; i < p.numcaras(); ++i)
+    poligonos[i].assign(p.cara(i).begin(), p.cara(i).end());
+  // Closed but not a manifold: it touches itself at a point, or a face meets itself.
+  if (!PMP::is_polygon_soup_a_polygon_mesh(poligonos)) return secorta;
+  for (uint32_t i = 0; i < p.numpuntos(); ++i) {
+    const Punto3 q = p.punto(i);
+    malla.add_vertex(Punto(q.x, q.y, q.z));
+  }
+  Origenes origen = origenes(malla);
+  std::vector<Vertice> vertices;
+  for (uint32_t i = 0; i < p.numcaras(); ++i) {
+    vertices.clear();
+    for (std::size_t v : poligonos[i]) vertices.push_back(Vertice(uint32_t(v)));
+    const Cara f = malla.add_face(vertices);
+    if (f == Malla::null_face()) return secorta;
+    origen[f] = primera + i;
+  }
+  uint32_t actual = ninguno;
+  Triangulado visita;
+  visita.origen = &origen;
+  visita.actual = &actual;
+  // A face that cannot be cut into triangles crosses itself or has no area.
+  if (!PMP::triangulate_faces(malla, CGAL::parameters::visitor(visita))) return secorta;
+  if (PMP::does_self_intersect(malla)) return secorta;
+  // The corefinement takes a surface turned inward for the space outside it.
+  if (!PMP::does_bound_a_volume(malla) || !PMP::is_outward_oriented(malla)) return delreves;
+  return std::nullopt;
+}
+
+// The corefinement's visitor: the triangles that a cut makes and those copied into the
+// result keep the origin of the face they came from.
+struct Origen {
+  std::array<const Malla*, 3> mallas{};
+  std::array<Origenes, 3> mapas;
+  uint32_t actual = ninguno;
+  Origenes& de(const Malla& m) {
+    for (size_t i = 0; i < mallas.size(); ++i)
+      if (mallas[i] == &m) return mapas[i];
+    CGAL_error();
+  }
+};
+
+struct Corte : PMP::Corefinement::Default_visitor<Malla> {
+  Origen* origen = nullptr;
+  void before_subface_creations(Cara f, Malla& m) { origen->actual = origen->de(m)[f]; }
+  void after_subface_created(Cara f, Malla& m) { origen->de(m)[f] = origen->actual; }
+  void after_face_copy(Cara f, const Malla& desde, Cara g, Malla& hacia) {
+    origen->de(hacia)[g] = origen->de(desde)[f];
+  }
+};
+
+bool corefinar(Operacion op, Malla& a, Malla& b, Malla& r) {
+  Origen origen{{&a, &b, &r}, {origenes(a), origenes(b), origenes(r)}};
+  Corte corte;
+  corte.origen = &origen;
+  const auto np = CGAL::parameters::visitor(corte);
+  switch (op) {
+    case Operacion::unir:
+      return PMP::corefine_and_compute_union(a, b, r, np);
+    case Operacion::restar:
+      return PMP::corefine_and_compute_difference(a, b, r, np);
+    case Operacion::intersecar:
+      return PMP::corefine_and_compute_intersection(a, b, r, np);
+  }
+  return false;
+}
+
+// Whether the triangles on both sides of h make one face: pieces of one face of the
+// operands (whose points, floats, need not lie exactly in its plane), or exactly in one
+// plane and facing the same way.
+bool unaplana(const Malla& m, const Origenes& origen, Semiarista h) {
+  const Semiarista o = m.opposite(h);
+  const uint32_t a = origen[m.face(h)], b = origen[m.face(o)];
+  if (a != ninguno && a == b) return true;
+  const Punto &p = m.point(m.source(h)), &q = m.point(m.target(h));
+  const Punto &r = m.point(m.target(m.next(h))), &s = m.point(m.target(m.next(o)));
+  // Facing the same way, the two third corners lie on either side of the edge.
+  return !CGAL::collinear(p, q, r) && !CGAL::collinear(p, q, s) && CGAL::coplanar(p, q, r, s) &&
+         CGAL::coplanar_orientation(p, q, r, s) == CGAL::NEGATIVE;
+}
+
+// The region of each triangle: those joined across edges that make one face.
+std::vector<uint32_t> regiones(const Malla& m, const Origenes& origen) {
+  std::vector<uint32_t> region(m.num_faces(), ninguno);
+  std::vector<Cara> pila;
+  uint32_t n = 0;
+  for (Cara f : m.faces()) {
+    if (region[f] != ninguno) continue;
+    region[f] = n;
+    pila.push_back(f);
+    while (!pila.empty()) {
+      const Cara g = pila.back();
+      pila.pop_back();
+      for (Semiarista h : CGAL::halfedges_around_face(m.halfedge(g), m)) {
+        const Cara o = m.face(m.opposite(h));
+        if (region[o] == ninguno && unaplana(m, origen, h)) {
+          region[o] = n;
+          pila.push_back(o);
+        }
+      }
+    }
+    ++n;
+  }
+  return region;
+}
+
+struct Piezas {
+  std::vector<uint32_t> de;  // of each triangle
+  uint32_t cuantas = 0;
+};
+
+// The triangles of each region gathered into pieces, each a disc whose outline passes each
+// corner once: a triangle joins a piece across two of its edges, or across one when its
+// third corner is not on the piece yet. A region without holes is one piece; one with
+// holes is cut into a few.
+Piezas piezas(const Malla& m, const std::vector<uint32_t>& region) {
+  Piezas r{std::vector<uint32_t>(m.num_faces(), ninguno), 0};
+  std::vector<uint32_t> marca(m.num_vertices(), ninguno);  // the last piece on the corner
+  std::deque<Cara> cola;
+  auto tomar = [&](Cara f) {
+    r.de[f] = r.cuantas;
+    for (Semiarista h : CGAL::halfedges_around_face(m.halfedge(f), m)) {
+      marca[m.target(h)] = r.cuantas;
+      const Cara o = m.face(m.opposite(h));
+      if (r.de[o] == ninguno && region[o] == region[f]) cola.push_back(o);
+    }
+  };
+  auto cabe = [&](Cara f) {
+    int lados = 0;
+    Semiarista comun;
+    for (Semiarista h : CGAL::halfedges_around_face(m.halfedge(f), m))
+      if (r.de[m.face(m.opposite(h))] == r.cuantas) {
+        ++lados;
+        comun = h;
+      }
+    return lados == 2 || (lados == 1 && marca[m.target(m.next(comun))] != r.cuantas);
+  };
+  for (Cara f : m.faces()) {
+    if (r.de[f] != ninguno) continue;
+    tomar(f);
+    while (!cola.empty()) {
+      const Cara g = cola.front();
+      cola.pop_front();
+      // One left out now is queued again when a neighbour joins.
+      if (r.de[g] == ninguno && cabe(g)) tomar(g);
+    }
+    ++r.cuantas;
+  }
+  return r;
+}
+
+// The outline of each piece, its corners turning as its triangles do.
+std::vector<std::vector<Vertice>> contornos(const Malla& m, const Piezas& piezas) {
+  std::vector<std::vector<Vertice>> r(piezas.cuantas);
+  std::vector<bool> visto(m.num_halfedges(), false);
+  auto borde = [&](Semiarista h) {
+    return piezas.de[m.face(h)] != piezas.de[m.face(m.opposite(h))];
+  };
+  for (Semiarista h0 : m.halfedges()) {
+    if (visto[h0] || !borde(h0)) continue;
+    std::vector<Vertice>& contorno = r[piezas.de[m.face(h0)]];
+    assert(contorno.empty() && "a piece has a single outline");
+    for (Semiarista h = h0; !visto[h];) {
+      visto[h] = true;
+      contorno.push_back(m.target(h));
+      // On to the next edge of the outline, turning about the corner inside the piece.
+      h = m.next(h);
+      while (!borde(h)) h = m.next(m.opposite(h));
+    }
+  }
+  return r;
+}
+
+// Drops the corners where just two faces meet, in a straight line: the point only splits
+// an edge of both.
+void quitaralineados(const Malla& m, std::vector<std::vector<Vertice>>& contornos) {
+  std::vector<uint32_t> caras(m.num_vertices(), 0);
+  for (const auto& c : contornos)
+    for (Vertice v : c) ++caras[v];
+  std::vector<bool> quitar(m.num_vertices(), false);
+  for (const auto& c : contornos)
+    for (size_t i = 0; i < c.size(); ++i)
+      if (caras[c[i]] == 2)
+        quitar[c[i]] = CGAL::collinear(m.point(c[(i + c.size() - 1) % c.size()]), m.point(c[i]),
+                                       m.point(c[(i + 1) % c.size()]));
+  for (auto& c : contornos) std::erase_if(c, [&](Vertice v) { return quitar[v]; });
+}
+
+// The nearest float, the exact value worked out only when its interval leaves a doubt.
+float afloat(const Exacto::FT& x) {
+  const auto [menor, mayor] = CGAL::to_interval(x);
+  if (float(menor) == float(mayor)) return float(menor);
+  return float(CGAL::to_double(CGAL::exact(x)));
+}
+
+CarasSolido poligonos(Malla& m) {
+  auto c = contornos(m, piezas(m, regiones(m, origenes(m))));
+  quitaralineados(m, c);
+  std::vector<Punto3> puntos(m.num_vertices());
+  for (Vertice v : m.vertices()) {
+    const Punto& p = m.point(v);
+    puntos[v] = {afloat(p.x()), afloat(p.y()), afloat(p.z())};
+  }
+  CarasSolido caras(c.size());
+  for (size_t i = 0; i < c.size(); ++i)
+    for (Vertice v : c[i]) caras[i].push_back(puntos[v]);
+  return caras;
+}
+
+// Whether the faces, as the model will store them, still close, each with a usable normal
+// that follows its vertex order.
+bool cierraenfloats(const CarasSolido& caras) {
+  if (caras.empty() || cierre(poliedrode(caras)).sueltas != 0) return false;
+  for (const auto& cara : caras) {
+    const NormalCara n = normaldecara(cara);
+    const auto w = normalnewell(cara);
+    if (!n.util || n.unitaria.x * w[0] + n.unitaria.y * w[1] + n.unitaria.z * w[2] <= 0)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ResultadoBooleana booleana(Operacion operacion, const CarasSolido& a, const CarasSolido& b) {
+  Malla ma, mb, resultado;
+  if (const auto fallo = mallade(a, 0, ma)) return {{}, *fallo, tituloentrada};
+  if (const auto fallo = mallade(b, uint32_t(a.size()), mb)) return {{}, *fallo, tituloentrada};
+  if (!corefinar(operacion, ma, mb, resultado)) return {{}, noessolido, tituloresultado};
+  CarasSolido caras = poligonos(resultado);
+  if (!cierraenfloats(caras)) return {{}, noessolido, tituloresultado};
+  return {std::move(caras), {}, {}};
+}
+
+}  // namespace vorlan
