@@ -9,6 +9,7 @@
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
 #include <CGAL/Surface_mesh.h>
+#include <tbb/parallel_invoke.h>
 
 #include <array>
 #include <cmath>
@@ -86,7 +87,7 @@ std::optional<std::string_view> mallade(const CarasSolido& caras, uint32_t prime
   visita.actual = &actual;
   // A face that cannot be cut into triangles crosses itself or has no area.
   if (!PMP::triangulate_faces(malla, CGAL::parameters::visitor(visita))) return secorta;
-  if (PMP::does_self_intersect(malla)) return secorta;
+  if (PMP::does_self_intersect<CGAL::Parallel_if_available_tag>(malla)) return secorta;
   // The corefinement takes a surface turned inward for the space outside it.
   if (!PMP::does_bound_a_volume(malla) || !PMP::is_outward_oriented(malla)) return delreves;
   return std::nullopt;
@@ -289,8 +290,11 @@ bool cierraenfloats(const CarasSolido& caras) {
 
 ResultadoBooleana booleana(Operacion operacion, const CarasSolido& a, const CarasSolido& b) {
   Malla ma, mb, resultado;
-  if (const auto fallo = mallade(a, 0, ma)) return {{}, *fallo, tituloentrada};
-  if (const auto fallo = mallade(b, uint32_t(a.size()), mb)) return {{}, *fallo, tituloentrada};
+  std::optional<std::string_view> fa, fb;
+  tbb::parallel_invoke([&] { fa = mallade(a, 0, ma); },
+                       [&] { fb = mallade(b, uint32_t(a.size()), mb); });
+  if (fa) return {{}, *fa, tituloentrada};
+  if (fb) return {{}, *fb, tituloentrada};
   if (!corefinar(operacion, ma, mb, resultado)) return {{}, noessolido, tituloresultado};
   CarasSolido caras = poligonos(resultado);
   if (!cierraenfloats(caras)) return {{}, noessolido, tituloresultado};
