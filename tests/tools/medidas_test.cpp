@@ -116,15 +116,22 @@ TEST(Medidas, SolidosYAristasQueNoCierran) {
   }
 }
 
+// A face picks its whole solid, and only it, also where another solid touches or covers it.
 TEST(Medidas, CarasDelSolidoDeUnaCara) {
-  Modelo m;
-  for (const CarasSolido& s : {caja({0, 0, 0}, {1, 1, 1}), caja({3, 0, 0}, {4, 1, 1})})
-    for (const Puntos& cara : s) m.agregarcara(cara, false);
-  const std::vector<uint32_t> todas = m.indicecaras();
-  const std::vector<uint32_t> segunda(todas.begin() + 6, todas.end());
-  EXPECT_EQ(carasdelsolido(m, todas, todas[8]), segunda);
-  EXPECT_EQ(puntosdecaras(m, segunda), caja({3, 0, 0}, {4, 1, 1}));
-  EXPECT_TRUE(carasdelsolido(m, segunda, todas[0]).empty()) << "not among the faces given";
+  const CarasSolido a = caja({0, 0, 0}, {1, 1, 1});
+  for (const CarasSolido& b :
+       {caja({3, 0, 0}, {4, 1, 1}), caja({1, 0, 0}, {2, 1, 1}), caja({1, 1, 0}, {2, 2, 1}), a}) {
+    Modelo m;
+    for (const CarasSolido& s : {a, b})
+      for (const Puntos& cara : s) m.agregarcara(cara, false);
+    const std::vector<uint32_t> todas = m.indicecaras();
+    const std::vector<uint32_t> primera(todas.begin(), todas.begin() + 6),
+        segunda(todas.begin() + 6, todas.end());
+    EXPECT_EQ(carasdelsolido(m, todas, todas[2]), primera);
+    EXPECT_EQ(carasdelsolido(m, todas, todas[8]), segunda);
+    EXPECT_EQ(puntosdecaras(m, segunda), b);
+    EXPECT_TRUE(carasdelsolido(m, segunda, todas[0]).empty()) << "not among the faces given";
+  }
 }
 
 TEST(Medidas, TextosDeLaBarraDeEstado) {
