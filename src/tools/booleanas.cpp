@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -259,6 +260,29 @@ float afloat(const Exacto::FT& x) {
   return float(CGAL::to_double(CGAL::exact(x)));
 }
 
+// Where rounding makes a face pass a point twice, the loop between the two passes becomes
+// a face of its own: the edges stay as they were. A loop of two points is an edge there and
+// back, which goes with it.
+void partirenlazos(std::vector<Punto3> cara, CarasSolido& caras) {
+  std::vector<Punto3> camino;
+  std::map<std::array<float, 3>, size_t> donde;
+  auto clave = [](Punto3 p) { return std::array<float, 3>{p.x + 0.0f, p.y + 0.0f, p.z + 0.0f}; };
+  for (Punto3 p : cara) {
+    const auto [it, nuevo] = donde.try_emplace(clave(p), camino.size());
+    if (nuevo) {
+      camino.push_back(p);
+      continue;
+    }
+    const size_t k = it->second;
+    if (camino.size() - k >= 3) caras.emplace_back(camino.begin() + long(k), camino.end());
+    for (size_t i = k + 1; i < camino.size(); ++i) donde.erase(clave(camino[i]));
+    camino.resize(k + 1);
+  }
+  if (camino.size() >= 3) caras.push_back(std::move(camino));
+}
+
+// The faces in floats. As the file readers do, a point repeated in a row counts once (two
+// corners closer than a float's step fall onto one another).
 CarasSolido poligonos(Malla& m) {
   auto c = contornos(m, piezas(m, regiones(m, origenes(m))));
   quitaralineados(m, c);
@@ -267,16 +291,23 @@ CarasSolido poligonos(Malla& m) {
     const Punto& p = m.point(v);
     puntos[v] = {afloat(p.x()), afloat(p.y()), afloat(p.z())};
   }
-  CarasSolido caras(c.size());
-  for (size_t i = 0; i < c.size(); ++i)
-    for (Vertice v : c[i]) caras[i].push_back(puntos[v]);
+  CarasSolido caras;
+  std::vector<Punto3> cara;
+  for (const auto& contorno : c) {
+    cara.clear();
+    for (Vertice v : contorno)
+      if (cara.empty() || puntos[v] != cara.back()) cara.push_back(puntos[v]);
+    while (cara.size() > 1 && cara.back() == cara.front()) cara.pop_back();
+    partirenlazos(cara, caras);
+  }
   return caras;
 }
 
-// Whether the faces, as the model will store them, still close, each with a usable normal
-// that follows its vertex order.
-bool cierraenfloats(const CarasSolido& caras) {
-  if (caras.empty() || cierre(poliedrode(caras)).sueltas != 0) return false;
+// Whether the faces, as the model will store them, are still a solid that could take part
+// in another operation, each face with a usable normal that follows its vertex order.
+bool solidoenfloats(const CarasSolido& caras) {
+  Malla m;
+  if (mallade(caras, 0, m)) return false;
   for (const auto& cara : caras) {
     const NormalCara n = normaldecara(cara);
     const auto w = normalnewell(cara);
@@ -297,7 +328,7 @@ ResultadoBooleana booleana(Operacion operacion, const CarasSolido& a, const Cara
   if (fb) return {{}, *fb, tituloentrada};
   if (!corefinar(operacion, ma, mb, resultado)) return {{}, noessolido, tituloresultado};
   CarasSolido caras = poligonos(resultado);
-  if (!cierraenfloats(caras)) return {{}, noessolido, tituloresultado};
+  if (!solidoenfloats(caras)) return {{}, noessolido, tituloresultado};
   return {std::move(caras), {}, {}};
 }
 

@@ -26,8 +26,9 @@ struct ResultadoBooleana {
 // del revés"). Faces in one plane facing the same way come back as one polygon, or as a
 // few simple ones where the region has holes; edges stay split where another face meets
 // them, so that each edge is shared by two faces. A result that is empty, not a manifold
-// (solids touching along an edge) or that no longer closes once its points are rounded to
-// floats is refused with "El resultado no es un sólido".
+// (solids touching along an edge or at a corner) or that is no longer a solid that could
+// be an operand once its points are rounded to floats is refused with "El resultado no es
+// un sólido".
 ResultadoBooleana booleana(Operacion operacion, const CarasSolido& a, const CarasSolido& b);
 
 }  // namespace vorlan
