@@ -2,21 +2,26 @@
 // sees CGAL, since its templates take minutes and gigabytes to compile.
 #include "tools/booleanas.h"
 
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
 #include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
+#include <CGAL/Projection_traits_3.h>
 #include <CGAL/Surface_mesh.h>
-#include <tbb/parallel_invoke.h>
+#include <CGAL/Triangulation_face_base_with_info_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "model/modelo.h"
@@ -88,7 +93,7 @@ std::optional<std::string_view> mallade(const CarasSolido& caras, uint32_t prime
   visita.actual = &actual;
   // A face that cannot be cut into triangles crosses itself or has no area.
   if (!PMP::triangulate_faces(malla, CGAL::parameters::visitor(visita))) return secorta;
-  if (PMP::does_self_intersect<CGAL::Parallel_if_available_tag>(malla)) return secorta;
+  if (PMP::does_self_intersect(malla)) return secorta;
   // The corefinement takes a surface turned inward for the space outside it.
   if (!PMP::does_bound_a_volume(malla) || !PMP::is_outward_oriented(malla)) return delreves;
   return std::nullopt;
@@ -172,8 +177,10 @@ std::vector<uint32_t> regiones(const Malla& m, const Origenes& origen) {
 }
 
 struct Piezas {
-  std::vector<uint32_t> de;  // of each triangle
-  uint32_t cuantas = 0;
+  std::vector<uint32_t> de;      // of each triangle
+  std::vector<uint32_t> region;  // of each piece
+  // The piece of f, none for the outside of an open mesh.
+  uint32_t en(Cara f) const { return f == Malla::null_face() ? ninguno : de[f]; }
 };
 
 // The triangles of each region gathered into pieces, each a disc whose outline passes each
@@ -181,29 +188,33 @@ struct Piezas {
 // third corner is not on the piece yet. A region without holes is one piece; one with
 // holes is cut into a few.
 Piezas piezas(const Malla& m, const std::vector<uint32_t>& region) {
-  Piezas r{std::vector<uint32_t>(m.num_faces(), ninguno), 0};
+  Piezas r{std::vector<uint32_t>(m.num_faces(), ninguno), {}};
   std::vector<uint32_t> marca(m.num_vertices(), ninguno);  // the last piece on the corner
   std::deque<Cara> cola;
   auto tomar = [&](Cara f) {
-    r.de[f] = r.cuantas;
+    const uint32_t n = uint32_t(r.region.size() - 1);
+    r.de[f] = n;
     for (Semiarista h : CGAL::halfedges_around_face(m.halfedge(f), m)) {
-      marca[m.target(h)] = r.cuantas;
+      marca[m.target(h)] = n;
       const Cara o = m.face(m.opposite(h));
-      if (r.de[o] == ninguno && region[o] == region[f]) cola.push_back(o);
+      if (r.en(o) == ninguno && o != Malla::null_face() && region[o] == region[f])
+        cola.push_back(o);
     }
   };
   auto cabe = [&](Cara f) {
+    const uint32_t n = uint32_t(r.region.size() - 1);
     int lados = 0;
     Semiarista comun;
     for (Semiarista h : CGAL::halfedges_around_face(m.halfedge(f), m))
-      if (r.de[m.face(m.opposite(h))] == r.cuantas) {
+      if (r.en(m.face(m.opposite(h))) == n) {
         ++lados;
         comun = h;
       }
-    return lados == 2 || (lados == 1 && marca[m.target(m.next(comun))] != r.cuantas);
+    return lados == 2 || (lados == 1 && marca[m.target(m.next(comun))] != n);
   };
   for (Cara f : m.faces()) {
     if (r.de[f] != ninguno) continue;
+    r.region.push_back(region[f]);
     tomar(f);
     while (!cola.empty()) {
       const Cara g = cola.front();
@@ -211,20 +222,19 @@ Piezas piezas(const Malla& m, const std::vector<uint32_t>& region) {
       // One left out now is queued again when a neighbour joins.
       if (r.de[g] == ninguno && cabe(g)) tomar(g);
     }
-    ++r.cuantas;
   }
   return r;
 }
 
 // The outline of each piece, its corners turning as its triangles do.
 std::vector<std::vector<Vertice>> contornos(const Malla& m, const Piezas& piezas) {
-  std::vector<std::vector<Vertice>> r(piezas.cuantas);
+  std::vector<std::vector<Vertice>> r(piezas.region.size());
   std::vector<bool> visto(m.num_halfedges(), false);
   auto borde = [&](Semiarista h) {
-    return piezas.de[m.face(h)] != piezas.de[m.face(m.opposite(h))];
+    return piezas.en(m.face(h)) != piezas.en(m.face(m.opposite(h)));
   };
   for (Semiarista h0 : m.halfedges()) {
-    if (visto[h0] || !borde(h0)) continue;
+    if (visto[h0] || m.is_border(h0) || !borde(h0)) continue;
     std::vector<Vertice>& contorno = r[piezas.de[m.face(h0)]];
     assert(contorno.empty() && "a piece has a single outline");
     for (Semiarista h = h0; !visto[h];) {
@@ -236,6 +246,133 @@ std::vector<std::vector<Vertice>> contornos(const Malla& m, const Piezas& piezas
     }
   }
   return r;
+}
+
+using Proyeccion = CGAL::Projection_traits_3<Exacto>;
+using Triangulacion = CGAL::Constrained_Delaunay_triangulation_2<
+    Proyeccion,
+    CGAL::Triangulation_data_structure_2<
+        CGAL::Triangulation_vertex_base_with_info_2<Vertice, Proyeccion>,
+        CGAL::Constrained_triangulation_face_base_2<
+            Proyeccion, CGAL::Triangulation_face_base_with_info_2<int, Proyeccion>>>,
+    CGAL::Exact_intersections_tag>;
+
+// Marks the faces reached from `inicio` without crossing an edge of the outline with
+// `nivel`, and keeps the outline's edges met on the way.
+void marcar(const Triangulacion& t, Triangulacion::Face_handle inicio, int nivel,
+            std::deque<Triangulacion::Edge>& bordes) {
+  std::deque<Triangulacion::Face_handle> cola{inicio};
+  while (!cola.empty()) {
+    const auto f = cola.front();
+    cola.pop_front();
+    if (f->info() != -1) continue;
+    f->info() = nivel;
+    for (int k = 0; k < 3; ++k) {
+      if (f->neighbor(k)->info() != -1) continue;
+      if (t.is_constrained({f, k}))
+        bordes.emplace_back(f, k);
+      else
+        cola.push_back(f->neighbor(k));
+    }
+  }
+}
+
+// The triangles inside the outline: those that an odd number of its edges part from the
+// outside.
+std::vector<Triangulacion::Face_handle> dentro(Triangulacion& t) {
+  for (auto f = t.all_faces_begin(); f != t.all_faces_end(); ++f) f->info() = -1;
+  std::deque<Triangulacion::Edge> bordes;
+  marcar(t, t.infinite_face(), 0, bordes);
+  while (!bordes.empty()) {
+    const auto [f, k] = bordes.front();
+    bordes.pop_front();
+    if (f->neighbor(k)->info() == -1) marcar(t, f->neighbor(k), f->info() + 1, bordes);
+  }
+  std::vector<Triangulacion::Face_handle> r;
+  for (auto f = t.finite_faces_begin(); f != t.finite_faces_end(); ++f)
+    if (f->info() % 2 == 1) r.push_back(f);
+  return r;
+}
+
+// A region with holes triangulated afresh from its outline alone, the points and edges taken
+// in an order of their own: CGAL's own triangles follow where its data lay in memory, and
+// the pieces drawn from them would differ from run to run. The triangles, as numbers into
+// `puntos`, each from its smallest, outward; empty where the outline crosses itself once
+// projected.
+std::vector<std::array<size_t, 3>> triangular(const Malla& m, const std::vector<Semiarista>& borde,
+                                              const std::vector<Vertice>& puntos) {
+  std::map<Vertice, size_t> numero;
+  for (size_t i = 0; i < puntos.size(); ++i) numero[puntos[i]] = i;
+  const Semiarista h0 = borde.front();
+  const Punto &a0 = m.point(m.source(h0)), &b0 = m.point(m.target(h0));
+  const auto normal = CGAL::cross_product(b0 - a0, m.point(m.target(m.next(h0))) - b0);
+  Triangulacion t{Proyeccion(normal)};
+  std::vector<Triangulacion::Vertex_handle> de;
+  for (Vertice v : puntos) {
+    de.push_back(t.insert(m.point(v)));
+    de.back()->info() = v;
+  }
+  std::vector<std::pair<size_t, size_t>> aristas;
+  for (Semiarista h : borde) aristas.emplace_back(numero[m.source(h)], numero[m.target(h)]);
+  std::sort(aristas.begin(), aristas.end());
+  for (const auto& [a, b] : aristas) t.insert_constraint(de[a], de[b]);
+  if (t.number_of_vertices() != puntos.size()) return {};
+  std::vector<std::array<size_t, 3>> r;
+  for (const auto f : dentro(t)) {
+    std::array<size_t, 3> c;
+    for (int k = 0; k < 3; ++k) c[size_t(k)] = numero[f->vertex(k)->info()];
+    const Punto& a = m.point(puntos[c[0]]);
+    if (CGAL::orientation(a, m.point(puntos[c[1]]), m.point(puntos[c[2]]), a + normal) ==
+        CGAL::NEGATIVE)
+      std::swap(c[1], c[2]);
+    std::rotate(c.begin(), std::min_element(c.begin(), c.end()), c.end());
+    r.push_back(c);
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The region's outlines, as pieces of its fresh triangles; empty where it cannot be
+// triangulated so.
+std::vector<std::vector<Vertice>> rehacer(const Malla& m, const std::vector<Semiarista>& borde) {
+  std::vector<Vertice> puntos;
+  for (Semiarista h : borde) puntos.push_back(m.target(h));
+  std::sort(puntos.begin(), puntos.end(), [&](Vertice a, Vertice b) {
+    return CGAL::compare_xyz(m.point(a), m.point(b)) == CGAL::SMALLER;
+  });
+  puntos.erase(std::unique(puntos.begin(), puntos.end()), puntos.end());
+  const auto triangulos = triangular(m, borde, puntos);
+  Malla r;
+  for (Vertice v : puntos) r.add_vertex(m.point(v));
+  for (const auto& c : triangulos)
+    if (r.add_face(Vertice(uint32_t(c[0])), Vertice(uint32_t(c[1])), Vertice(uint32_t(c[2]))) ==
+        Malla::null_face())
+      return {};
+  if (triangulos.empty()) return {};
+  auto contornos = vorlan::contornos(r, piezas(r, std::vector<uint32_t>(r.num_faces(), 0)));
+  for (auto& c : contornos)
+    for (Vertice& v : c) v = puntos[v];
+  return contornos;
+}
+
+// Regions that came out in more than one piece (those with holes) cut again from their
+// outline alone, in pieces that do not depend on CGAL's triangles.
+void rehacerconagujeros(const Malla& m, const std::vector<uint32_t>& region, const Piezas& p,
+                        std::vector<std::vector<Vertice>>& contornos) {
+  std::map<uint32_t, uint32_t> piezasde;
+  for (uint32_t r : p.region) ++piezasde[r];
+  std::map<uint32_t, std::vector<Semiarista>> bordes;
+  for (Semiarista h : m.halfedges()) {
+    const uint32_t r = region[m.face(h)];
+    if (piezasde[r] > 1 && region[m.face(m.opposite(h))] != r) bordes[r].push_back(h);
+  }
+  for (const auto& [r, borde] : bordes) {
+    auto nuevos = rehacer(m, borde);
+    if (nuevos.empty()) continue;
+    for (size_t k = 0; k < contornos.size(); ++k)
+      if (p.region[k] == r) contornos[k].clear();
+    for (auto& c : nuevos) contornos.push_back(std::move(c));
+  }
 }
 
 // Drops the corners where just two faces meet, in a straight line: the point only splits
@@ -284,7 +421,10 @@ void partirenlazos(std::vector<Punto3> cara, CarasSolido& caras) {
 // The faces in floats. As the file readers do, a point repeated in a row counts once (two
 // corners closer than a float's step fall onto one another).
 CarasSolido poligonos(Malla& m) {
-  auto c = contornos(m, piezas(m, regiones(m, origenes(m))));
+  const std::vector<uint32_t> region = regiones(m, origenes(m));
+  const Piezas p = piezas(m, region);
+  auto c = contornos(m, p);
+  rehacerconagujeros(m, region, p, c);
   quitaralineados(m, c);
   std::vector<Punto3> puntos(m.num_vertices());
   for (Vertice v : m.vertices()) {
@@ -301,6 +441,20 @@ CarasSolido poligonos(Malla& m) {
     partirenlazos(cara, caras);
   }
   return caras;
+}
+
+bool antes(Punto3 a, Punto3 b) {
+  return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+}
+
+// The faces in an order of their own, each from its first corner: CGAL hands the
+// triangles over in an order that follows where its data happened to lie in memory.
+void ordenar(CarasSolido& caras) {
+  for (auto& cara : caras)
+    std::rotate(cara.begin(), std::min_element(cara.begin(), cara.end(), antes), cara.end());
+  std::sort(caras.begin(), caras.end(), [](const auto& a, const auto& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), antes);
+  });
 }
 
 // Whether the faces, as the model will store them, are still a solid that could take part
@@ -321,13 +475,11 @@ bool solidoenfloats(const CarasSolido& caras) {
 
 ResultadoBooleana booleana(Operacion operacion, const CarasSolido& a, const CarasSolido& b) {
   Malla ma, mb, resultado;
-  std::optional<std::string_view> fa, fb;
-  tbb::parallel_invoke([&] { fa = mallade(a, 0, ma); },
-                       [&] { fb = mallade(b, uint32_t(a.size()), mb); });
-  if (fa) return {{}, *fa, tituloentrada};
-  if (fb) return {{}, *fb, tituloentrada};
+  if (const auto fallo = mallade(a, 0, ma)) return {{}, *fallo, tituloentrada};
+  if (const auto fallo = mallade(b, uint32_t(a.size()), mb)) return {{}, *fallo, tituloentrada};
   if (!corefinar(operacion, ma, mb, resultado)) return {{}, noessolido, tituloresultado};
   CarasSolido caras = poligonos(resultado);
+  ordenar(caras);
   if (!solidoenfloats(caras)) return {{}, noessolido, tituloresultado};
   return {std::move(caras), {}, {}};
 }

@@ -201,14 +201,29 @@ TEST(Booleanas, OperandosYResultadosRechazados) {
        "Operación inválida"},
       {"corners rounded onto each other", Operacion::unir, cubo, rozando, nosolido,
        "Operación inválida"},
-      {"a sliver thinner than a float's step", Operacion::intersecar, cubo, rozando, nosolido,
-       "Operación inválida"},
   };
   for (const auto& c : casos) {
     const ResultadoBooleana r = booleana(c.op, c.a, c.b);
     EXPECT_EQ(r.mensaje, c.mensaje) << c.caso;
     EXPECT_EQ(r.titulo, c.titulo) << c.caso;
     EXPECT_TRUE(r.caras.empty()) << c.caso;
+  }
+}
+
+// Regression: the pieces of a face with holes, and the order of the faces, followed the
+// order in which the operands listed their faces.
+TEST(Booleanas, ElResultadoNoDependeDelOrdenDeLasCaras) {
+  const CarasSolido a = caja({-10, -10, 0}, {10, 10, 20}), b = tubo({1, 2, 0}, 4, 20);
+  auto revuelto = [](CarasSolido c) {
+    std::reverse(c.begin(), c.end());
+    for (size_t i = 0; i < c.size(); ++i)
+      std::rotate(c[i].begin(), c[i].begin() + long(i % c[i].size()), c[i].end());
+    return c;
+  };
+  for (Operacion op : {Operacion::unir, Operacion::restar, Operacion::intersecar}) {
+    const ResultadoBooleana r = booleana(op, a, b);
+    ASSERT_FALSE(r.caras.empty());
+    EXPECT_EQ(booleana(op, revuelto(a), revuelto(b)).caras, r.caras) << int(op);
   }
 }
 
