@@ -342,13 +342,13 @@ std::vector<std::vector<Vertice>> rehacer(const Malla& m, const std::vector<Semi
   });
   puntos.erase(std::unique(puntos.begin(), puntos.end()), puntos.end());
   const auto triangulos = triangular(m, borde, puntos);
+  if (triangulos.empty()) return {};
   Malla r;
   for (Vertice v : puntos) r.add_vertex(m.point(v));
   for (const auto& c : triangulos)
     if (r.add_face(Vertice(uint32_t(c[0])), Vertice(uint32_t(c[1])), Vertice(uint32_t(c[2]))) ==
         Malla::null_face())
       return {};
-  if (triangulos.empty()) return {};
   auto contornos = vorlan::contornos(r, piezas(r, std::vector<uint32_t>(r.num_faces(), 0)));
   for (auto& c : contornos)
     for (Vertice& v : c) v = puntos[v];
@@ -359,9 +359,12 @@ std::vector<std::vector<Vertice>> rehacer(const Malla& m, const std::vector<Semi
 // outline alone, in pieces that do not depend on CGAL's triangles.
 void rehacerconagujeros(const Malla& m, const std::vector<uint32_t>& region, const Piezas& p,
                         std::vector<std::vector<Vertice>>& contornos) {
-  std::map<uint32_t, uint32_t> piezasde;
-  for (uint32_t r : p.region) ++piezasde[r];
-  std::map<uint32_t, std::vector<Semiarista>> bordes;
+  std::vector<uint32_t> piezasde;
+  for (uint32_t r : p.region) {
+    if (r >= piezasde.size()) piezasde.resize(r + 1, 0);
+    ++piezasde[r];
+  }
+  std::map<uint32_t, std::vector<Semiarista>> bordes;  // of the few regions with holes
   for (Semiarista h : m.halfedges()) {
     const uint32_t r = region[m.face(h)];
     if (piezasde[r] > 1 && region[m.face(m.opposite(h))] != r) bordes[r].push_back(h);
@@ -369,10 +372,11 @@ void rehacerconagujeros(const Malla& m, const std::vector<uint32_t>& region, con
   for (const auto& [r, borde] : bordes) {
     auto nuevos = rehacer(m, borde);
     if (nuevos.empty()) continue;
-    for (size_t k = 0; k < contornos.size(); ++k)
-      if (p.region[k] == r) contornos[k].clear();
+    piezasde[r] = 0;  // its old pieces go
     for (auto& c : nuevos) contornos.push_back(std::move(c));
   }
+  for (size_t k = 0; k < p.region.size(); ++k)
+    if (piezasde[p.region[k]] == 0) contornos[k].clear();
 }
 
 // Drops the corners where just two faces meet, in a straight line: the point only splits
