@@ -14,7 +14,7 @@ namespace vorlan {
 struct Medidas {
   uint32_t solidos = 0;
   double area = 0;                // of all the faces
-  uint32_t abiertas = 0;          // edges not used exactly once each way
+  uint32_t abiertas = 0;          // edges where a face finds no pair (Cierre::sueltas)
   std::optional<double> volumen;  // when abiertas is 0; below 0 for faces turned inward
 };
 
