@@ -1,4 +1,5 @@
-// The about box: a picture, the program's name and version, an author and two contact lines.
+// The about box: a picture, the program's name and version, an author, two lines on what it
+// is and its licence.
 #include "app/Uacerca.h"
 
 #include <QLabel>
@@ -41,6 +42,7 @@ TFormAcerca::TFormAcerca(QWidget* padre) : QDialog(padre) {
   etiqueta(this, "Label2", "Equipo de Vorlan", 120, 48, texto, Qt::black);
   etiqueta(this, "Label3", "Software libre", 144, 72, texto, Qt::blue);
   etiqueta(this, "Label4", "Modelador 3D", 144, 88, texto, Qt::blue);
+  etiqueta(this, "Label5", "Licencia GNU GPL versión 3 o posterior", 8, 128, texto, Qt::black);
 }
 
 }  // namespace vorlan

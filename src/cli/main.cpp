@@ -44,7 +44,9 @@ constexpr const char* ayuda =
     "Las imágenes se escriben en SVG para .svg, PDF para .pdf y PNG para cualquier otro\n"
     "nombre; con --visibles, las imágenes SVG y PDF son solo las partes visibles de las\n"
     "aristas y las líneas de la imagen sin sombrear, líneas sin relleno.\n"
-    "info     escribe el formato leído, las cuentas del modelo, su árbol BSP y su caja.\n"
+    "info     escribe el formato leído, las cuentas del modelo, su árbol BSP, su caja, el\n"
+    "         número de sólidos, su volumen (o las aristas que los dejan abiertos) y el área\n"
+    "         de las caras.\n"
     "convert  escribe ENTRADA de nuevo como SALIDA, un modelo: el nombre de una imagen\n"
     "         (.png, .svg, .pdf) se rechaza.\n"
     "render   escribe la imagen de la vista principal de ENTRADA (vector de visión 0,0,1,\n"
@@ -119,6 +121,13 @@ int info(const std::string& archivo) {
               i.lineas, i.caras, i.registros, i.nodos, i.profundidad);
   const Punto3 a = i.cajamin, b = i.cajamax;
   std::printf("caja %g %g %g %g %g %g\n", a.x, a.y, a.z, b.x, b.y, b.z);
+  const Medidas& m = i.medidas;
+  std::printf("solidos %u\n", m.solidos);
+  if (m.volumen)
+    std::printf("volumen %.9g\n", *m.volumen);
+  else
+    std::printf("abierto %u\n", m.abiertas);
+  std::printf("area %.9g\n", m.area);
   return 0;
 }
 

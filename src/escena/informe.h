@@ -1,4 +1,5 @@
-// The counts of a scene's model and tree, as `vorlan-cli info` prints them.
+// The counts of a scene's model and tree and what its solids measure, as `vorlan-cli info`
+// prints them.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 
 #include "escena/escena.h"
 #include "model/punto3.h"
+#include "tools/medidas.h"
 
 namespace vorlan {
 
@@ -15,6 +17,7 @@ struct Informe {
   uint32_t registros = 0;               // face records, the pieces cut by the tree included
   uint32_t nodos = 0, profundidad = 0;  // of the BSP tree
   Punto3 cajamin, cajamax;              // the bounding box
+  Medidas medidas;                      // of the user's faces
 };
 
 Informe informe(const Escena& escena);

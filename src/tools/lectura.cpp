@@ -38,8 +38,7 @@ Cientifica cientifica(double v) {
 
 }  // namespace
 
-std::string textocoordenada(float valor, char separador) {
-  const double v = valor;
+std::string textocoordenada(double v, char separador) {
   std::array<char, 64> b;
   if (!std::isfinite(v)) {
     const auto r = std::to_chars(b.data(), b.data() + b.size(), v);

@@ -271,6 +271,10 @@ class PruebaVentana : public QObject {
       QCOMPARE(hijas[i]->windowTitle(), QString(titulos[i]));
       QVERIFY(!hijas[i]->isVisible());
     }
+    // The about box states the licence, wholly inside its window.
+    auto* licencia = control<QLabel>("Label5", hijas[5]);
+    QCOMPARE(licencia->text(), QString("Licencia GNU GPL versión 3 o posterior"));
+    QVERIFY(hijas[5]->rect().contains(licencia->geometry()));
   }
 
   // Each tool dialog disables the tools while shown, also through the refreshes that

@@ -25,12 +25,16 @@ namespace {
 
 using prueba::mandar;
 
-TEST_F(CliTest, InfoCuentaElModeloYSuArbol) {
+TEST_F(CliTest, InfoCuentaElModeloSuArbolYSusSolidos) {
   const Salida s = correr("info '" + escribir("cubo.obj", cubo).string() + "'");
   EXPECT_EQ(s.codigo, 0) << s.errores;
   EXPECT_EQ(s.salida,
             "formato obj\npuntos 8\nlineas 0\ncaras 6\nregistros 6\nnodos 6\nprofundidad 6\n"
-            "caja 0 0 0 1 1 1\n");
+            "caja 0 0 0 1 1 1\nsolidos 1\nvolumen 1\narea 6\n");
+  // Without its last face the cube is open along that face's four edges.
+  const std::string abierto = cubo.substr(0, cubo.rfind("f "));
+  const Salida a = correr("info '" + escribir("abierto.obj", abierto).string() + "'");
+  EXPECT_EQ(a.salida.substr(a.salida.find("solidos")), "solidos 1\nabierto 4\narea 5\n");
 }
 
 TEST_F(CliTest, UnArchivoRechazadoDaElMensajeDelPrograma) {

@@ -124,12 +124,14 @@ inline V3 puntointerior(const std::vector<Punto3>& p) {
 
 // What is wrong with the solid's normals, one line a fault; empty when every normal
 // follows its face's vertex order and points out: a small step along it from a point of
-// the face lands outside the solid, the same step against it inside.
-inline std::vector<std::string> normalesmal(const std::vector<CaraSolido>& caras) {
+// the face lands outside the solid, the same step against it inside. The step is
+// `relativo` times the solid's size.
+inline std::vector<std::string> normalesmal(const std::vector<CaraSolido>& caras,
+                                            double relativo = 1e-4) {
   double tam = 0;
   for (const CaraSolido& c : caras)
     for (Punto3 p : c.puntos) tam = std::max(tam, largo(v3(p) - v3(caras[0].puntos[0])));
-  const double paso = 1e-4 * tam;
+  const double paso = relativo * tam;
   std::vector<std::string> fallos;
   for (size_t i = 0; i < caras.size(); ++i) {
     const CaraSolido& c = caras[i];
@@ -149,8 +151,8 @@ inline std::vector<std::string> normalesmal(const std::vector<CaraSolido>& caras
 }
 
 // What is wrong with the solid's edges: each must be walked once in each direction, and
-// vertices − edges + faces must be 2.
-inline std::vector<std::string> aristasmal(const std::vector<CaraSolido>& caras) {
+// vertices − edges + faces must be `euler` (2 for one solid without holes, 0 for a ring).
+inline std::vector<std::string> aristasmal(const std::vector<CaraSolido>& caras, long euler = 2) {
   using Clave = std::tuple<float, float, float>;
   auto clave = [](Punto3 p) { return Clave{p.x, p.y, p.z}; };
   std::map<std::pair<Clave, Clave>, int> usos;
@@ -171,8 +173,8 @@ inline std::vector<std::string> aristasmal(const std::vector<CaraSolido>& caras)
     }
     if (arista.first < arista.second) ++aristas;
   }
-  const long euler = long(vertices.size()) - long(aristas) + long(caras.size());
-  if (fallos.empty() && euler != 2) fallos.push_back("V - E + F = " + std::to_string(euler));
+  const long vef = long(vertices.size()) - long(aristas) + long(caras.size());
+  if (fallos.empty() && vef != euler) fallos.push_back("V - E + F = " + std::to_string(vef));
   return fallos;
 }
 
