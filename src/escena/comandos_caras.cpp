@@ -2,6 +2,7 @@
 #include "escena/nucleo.h"
 #include "hidden/entradacara.h"
 #include "model/numeros.h"
+#include "model/repetidos.h"
 
 namespace vorlan {
 
@@ -39,6 +40,8 @@ void Nucleo::cerrarcara() {
   std::vector<Punto3>& puntos = escena.puntoscara;
   // An empty line right after "Cara" just ends face entry.
   if (puntos.empty()) return;
+  // Stored as a file gives it back, so that saving an opened model gives the same bytes.
+  juntarrepetidos(puntos);
   if (!normaldecara(puntos).util) {
     puntos.clear();
     return ventana_.dialogos().mensaje("La cara necesita tres puntos no alineados",

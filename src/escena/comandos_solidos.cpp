@@ -73,6 +73,8 @@ bool Nucleo::agregarsolido(const Solido& solido, std::string_view texto, std::st
     if (*solido.rechazo == Rechazo::fuerarango)
       ventana_.dialogos().mensaje("Un punto del sólido queda fuera del rango de ±1E18",
                                   "Sólido inválido");
+    else if (*solido.rechazo == Rechazo::sinradio)
+      ventana_.dialogos().mensaje(radionulo, "Radio inválido");
     else
       ventana_.dialogos().mensaje(texto, titulo);
     return false;

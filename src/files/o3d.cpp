@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/disco.h"
-#include "files/repetidos.h"
+#include "model/repetidos.h"
 #include "files/usados.h"
 
 namespace vorlan {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files/disco.h"
-#include "files/repetidos.h"
+#include "model/repetidos.h"
 #include "files/usados.h"
 #include "model/caracteres.h"
 #include "model/hilos.h"

@@ -7,15 +7,11 @@
 
 namespace vorlan {
 
-namespace {
-
 bool enrango(Punto3 p) {
   // Written so that a NaN fails too.
   auto dentro = [](float c) { return std::fabs(c) <= limitesolido; };
   return dentro(p.x) && dentro(p.y) && dentro(p.z);
 }
-
-}  // namespace
 
 Punto3 desplazado(Punto3 p, Punto3 n, float h) {
   return {static_cast<float>(double{p.x} + double{h} * n.x),

@@ -17,6 +17,7 @@ using CarasSolido = std::vector<std::vector<Punto3>>;
 enum class Rechazo {
   sinarea,     // a face would have no usable normal: no height, no area, no radius
   fuerarango,  // a point would lie beyond ±limitesolido
+  sinradio,    // the base of a cylinder or cone: its points too close to part in floats
 };
 
 // The coordinates a solid's points may take. Within it every face's normal can be worked
@@ -27,6 +28,9 @@ struct Solido {
   CarasSolido caras;               // empty when refused
   std::optional<Rechazo> rechazo;  // set when refused
 };
+
+// Whether every coordinate lies within ±limitesolido (a NaN does not).
+bool enrango(Punto3 p);
 
 // p moved by h along the direction n, each coordinate rounded to a float.
 Punto3 desplazado(Punto3 p, Punto3 n, float h);
