@@ -134,6 +134,9 @@ bool Nucleo::GuardarArchivo(const std::string& nombre) {
     case Escritura::nopuede:
       d.mensaje("No se puede guardar el archivo", "Error en archivo");
       return false;
+    case Escritura::sincaras:
+      d.mensaje("El modelo no tiene caras que guardar en este formato", "Error en archivo");
+      return false;
     case Escritura::bien:
       break;
   }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "files/disco.h"
-#include "files/repetidos.h"
+#include "model/repetidos.h"
 #include "files/triangulos.h"
 
 namespace vorlan {
@@ -189,84 +189,6 @@ ResultadoLectura escenaamodelo(const aiScene& escena, Modelo& destino) {
   return v.resultado;
 }
 
-const char* exportador(std::string_view formato) {
-  if (formato == "stl") return "stlb";
-  if (formato == "ply") return "plyb";
-  return nullptr;
-}
-
-// Triangles, three vertex numbers each, over vertices and, for STL, their normals.
-struct Malla {
-  std::vector<aiVector3D> vertices, normales;
-  std::vector<unsigned> triangulos;
-};
-
-// The user's faces cut into triangles over the points they use. With `esquinaspropias`
-// each triangle has corners of its own carrying its face's normal: STL stores a normal
-// per triangle, and its exporter would otherwise give a shared point the normal of the
-// last face through it.
-Malla mallade(const Modelo& m, bool esquinaspropias) {
-  Malla r;
-  Triangulador triangulador;
-  std::vector<unsigned> indice(m.puntos().cuenta() / 3, UINT32_MAX);
-  std::vector<Punto3> esquinas;
-  std::vector<uint32_t> cortes;
-  for (uint32_t numero : m.indicecaras()) {
-    const RegistroCara cara = m.cara(numero);
-    esquinas.clear();
-    for (uint32_t o : cara.vertices) esquinas.push_back(m.punto(o));
-    cortes.clear();
-    triangulador.cortar(esquinas, m.normalde(numero), cortes);
-    for (uint32_t k : cortes) {
-      const uint32_t o = cara.vertices[k];
-      if (esquinaspropias || indice[o / 3] == UINT32_MAX) {
-        indice[o / 3] = static_cast<unsigned>(r.vertices.size());
-        const Punto3 p = m.punto(o);
-        r.vertices.emplace_back(p.x, p.y, p.z);
-        if (esquinaspropias) {
-          const Punto3 n = m.normalde(numero);
-          r.normales.emplace_back(n.x, n.y, n.z);
-        }
-      }
-      r.triangulos.push_back(indice[o / 3]);
-    }
-  }
-  return r;
-}
-
-template <typename T>
-T* copiar(const T* desde, size_t n) {
-  if (n == 0) return nullptr;
-  T* r = new T[n];
-  std::copy(desde, desde + n, r);
-  return r;
-}
-
-// A scene of one node and, when there are triangles, one mesh; assimp frees what it holds.
-std::unique_ptr<aiScene> escenade(const Malla& malla) {
-  auto escena = std::make_unique<aiScene>();
-  escena->mRootNode = new aiNode;
-  escena->mMaterials = new aiMaterial* [1] { new aiMaterial };
-  escena->mNumMaterials = 1;
-  if (malla.triangulos.empty()) return escena;
-  auto* m = new aiMesh;
-  escena->mMeshes = new aiMesh* [1] { m };
-  escena->mNumMeshes = 1;
-  escena->mRootNode->mMeshes = new unsigned[1]{0};
-  escena->mRootNode->mNumMeshes = 1;
-  m->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
-  m->mNumVertices = static_cast<unsigned>(malla.vertices.size());
-  m->mVertices = copiar(malla.vertices.data(), malla.vertices.size());
-  m->mNormals = copiar(malla.normales.data(), malla.normales.size());
-  m->mNumFaces = static_cast<unsigned>(malla.triangulos.size() / 3);
-  m->mFaces = new aiFace[m->mNumFaces];
-  for (unsigned k = 0; k < m->mNumFaces; ++k) {
-    m->mFaces[k].mNumIndices = 3;
-    m->mFaces[k].mIndices = copiar(&malla.triangulos[3 * size_t{k}], 3);
-  }
-  return escena;
-}
-
 }  // namespace
 
 ResultadoLectura leerassimp(const fs::path& ruta, std::string_view formato, Modelo& destino) {
@@ -281,26 +203,9 @@ ResultadoLectura leerassimp(const fs::path& ruta, std::string_view formato, Mode
   importador.SetIOHandler(new ArchivosAcotados);  // the importer owns it
   // A file of bones alone is no model: no stand-in mesh for its skeleton.
   importador.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
-  const aiScene* escena = importador.ReadFile(ruta.string(), aiProcess_JoinIdenticalVertices);
+  const aiScene* escena = importador.ReadFile(ruta.string(), 0);
   if (!escena) return {Lectura::malformado, std::nullopt};
   return escenaamodelo(*escena, destino);
-}
-
-std::optional<std::string> modeloaassimp(const Modelo& modelo, std::string_view formato) {
-  const char* id = exportador(formato);
-  if (!id) return std::nullopt;
-  const std::unique_ptr<aiScene> escena = escenade(mallade(modelo, formato == "stl"));
-  Assimp::Exporter e;
-  const aiExportDataBlob* blob = e.ExportToBlob(escena.get(), id);
-  if (!blob) return std::nullopt;
-  assert(!blob->next && "STL and PLY are written as a single file");
-  return std::string(static_cast<const char*>(blob->data), blob->size);
-}
-
-Escritura guardarassimp(const fs::path& ruta, const Modelo& modelo, std::string_view formato) {
-  const auto bytes = modeloaassimp(modelo, formato);
-  if (!bytes) return Escritura::nopuede;
-  return escribirseguro(ruta, *bytes) ? Escritura::bien : Escritura::nopuede;
 }
 
 }  // namespace vorlan

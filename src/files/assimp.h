@@ -33,12 +33,18 @@ inline constexpr uintmax_t mayorarchivoassimp = uintmax_t{256} << 20;
 ResultadoLectura leerassimp(const std::filesystem::path& ruta, std::string_view formato,
                             Modelo& destino);
 
+struct Exportado {
+  Escritura estado = Escritura::bien;
+  std::string bytes;  // the file when `estado` is bien
+};
+
 // The user's faces, cut into triangles by GLU's tessellator (assimp's own cutting goes
 // wrong on some concave outlines), over the points they use, as the bytes that assimp's
 // exporter makes of a binary STL (`formato` "stl", a normal per triangle) or a binary
-// little-endian PLY ("ply", points shared). Nothing for other formats or when assimp
-// fails.
-std::optional<std::string> modeloaassimp(const Modelo& modelo, std::string_view formato);
+// little-endian PLY ("ply", points shared). Triangles that a reader would drop as having no
+// usable normal are left out. `sincaras` when no triangle is left (a model of lines, or
+// none at all); `nopuede` for other formats or when assimp fails.
+Exportado modeloaassimp(const Modelo& modelo, std::string_view formato);
 // `nopuede` also for the formats that are only read.
 Escritura guardarassimp(const std::filesystem::path& ruta, const Modelo& modelo,
                         std::string_view formato);

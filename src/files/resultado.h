@@ -16,6 +16,7 @@ struct ResultadoLectura {
   uint32_t descartadas = 0;  // faces left out: fewer than three points or no usable normal
 };
 
-enum class Escritura { bien, nopuede, demasiadogrande };
+// `sincaras`: a format of faces only, and no face to write in it.
+enum class Escritura { bien, nopuede, demasiadogrande, sincaras };
 
 }  // namespace vorlan

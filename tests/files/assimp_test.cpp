@@ -286,7 +286,7 @@ TEST_P(AssimpGuardado, UnPrismaConcavoVuelveEnteroYHaciaFuera) {
   ASSERT_EQ(guardararchivo(ruta, m), Escritura::bien);
   const Contenido escrito = leertodo(ruta);
   ASSERT_EQ(escrito.estado, Lectura::bien);
-  ASSERT_EQ(std::optional(escrito.datos), modeloaassimp(m, formatode(GetParam())));
+  ASSERT_EQ(escrito.datos, modeloaassimp(m, formatode(GetParam())).bytes);
   if (formatode(GetParam()) == "stl") esperarnormalesdestl(escrito.datos);
 
   Modelo leido;
@@ -339,13 +339,13 @@ TEST_P(AssimpRechazo, SeRechazaSinModelo) {
 }
 
 std::string stlcortado() {
-  std::string stl = modeloaassimp(prismaL(), "stl").value();
+  std::string stl = modeloaassimp(prismaL(), "stl").bytes;
   stl.resize(stl.size() - 10);
   return stl;
 }
 
 std::string plyconnan() {
-  std::string ply = modeloaassimp(prismaL(), "ply").value();
+  std::string ply = modeloaassimp(prismaL(), "ply").bytes;
   const size_t datos = ply.find("end_header\n") + 11;
   const uint32_t nan = std::bit_cast<uint32_t>(std::numeric_limits<float>::quiet_NaN());
   std::memcpy(ply.data() + datos + 4, &nan, 4);  // the first point's y
@@ -456,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoAjeno{"PLY/pond.0.ply", Lectura::malformado, 0, 0, 0},
                       CasoAjeno{"OFF/Cube.off", Lectura::bien, 8, 6, 0},
                       CasoAjeno{"OFF/Wuson.off", Lectura::bien, 2117, 3732, 0},
-                      CasoAjeno{"OFF/invalid.off", Lectura::bien, 1, 0, 1},
+                      CasoAjeno{"OFF/invalid.off", Lectura::bien, 3, 0, 1},
                       CasoAjeno{"invalid/OutOfMemory.off", Lectura::malformado, 0, 0, 0},
                       CasoAjeno{"invalid/empty.off", Lectura::malformado, 0, 0, 0},
                       CasoAjeno{"invalid/empty.ply", Lectura::malformado, 0, 0, 0},
