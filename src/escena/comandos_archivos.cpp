@@ -1,10 +1,12 @@
 // New, Open and Save.
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "escena/nucleo.h"
 #include "files/archivo.h"
+#include "files/assimp.h"
 #include "files/disco.h"
 #include "files/filtros.h"
 #include "model/numeros.h"
@@ -65,18 +67,28 @@ void Nucleo::ExportarimagenClick() {
 
 namespace {
 
-// Why a file cannot replace the model; nothing when it can.
-std::optional<std::string_view> rechazo(Lectura estado) {
+// Why a file cannot replace the model; nothing when it can. A reader that failed in its
+// child process is told on a second line.
+std::optional<std::string> rechazo(Lectura estado, std::string_view formato) {
+  const std::string abrir = "No se puede abrir el archivo";
   switch (estado) {
     case Lectura::bien:
       return std::nullopt;
     case Lectura::demasiadogrande:
       return "El archivo es demasiado grande";
+    case Lectura::fuera:
+      return "El archivo hace referencia a otro fuera de su carpeta";
+    case Lectura::fallolector:
+      return abrir + "\nel lector de " + std::string(nombreformato(formato)) + " falló";
+    case Lectura::sinmemoria:
+      return abrir + "\nel archivo necesita más memoria de la permitida";
+    case Lectura::sintiempo:
+      return abrir + "\nel lector tardó demasiado";
     case Lectura::noabre:
     case Lectura::malformado:
       break;
   }
-  return "No se puede abrir el archivo";
+  return abrir;
 }
 
 constexpr std::string_view complejo = "El modelo es demasiado complejo para abrirlo";
@@ -90,10 +102,10 @@ bool Nucleo::AbrirArchivo(const std::string& nombre) {
   Modelo leido;
   Arbol arbol;
   ResultadoLectura r;
-  std::optional<std::string_view> motivo;
+  std::optional<std::string> motivo;
   try {
     r = leerarchivo(nombre, leido);
-    motivo = rechazo(r.estado);
+    motivo = rechazo(r.estado, formatode(nombre));
     const std::vector<uint32_t> caras = leido.indicecaras();
     if (!motivo && !rehacerarbol(arbol, leido, caras, presupuestoabrir)) motivo = complejo;
   } catch (const std::bad_alloc&) {

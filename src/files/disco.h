@@ -33,4 +33,7 @@ Contenido leertodo(const std::filesystem::path& ruta);
 // owner and group where the process may set them; its other hard links keep the old bytes.
 bool escribirseguro(const std::filesystem::path& ruta, std::string_view datos);
 
+// Writes all of `datos` to the descriptor, going on after interruptions; false on an error.
+bool escribirtodo(int fd, std::string_view datos);
+
 }  // namespace vorlan

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "files/disco.h"
-#include "model/repetidos.h"
 #include "files/usados.h"
 #include "model/caracteres.h"
 #include "model/hilos.h"
 #include "model/numeros.h"
+#include "model/repetidos.h"
 
 namespace vorlan {
 
