@@ -47,10 +47,11 @@ class CliTest : public ::testing::Test {
     return p;
   }
 
-  Salida correr(const std::string& argumentos) {
+  // `entorno`: variables set for the run, as the shell takes them before a command.
+  Salida correr(const std::string& argumentos, const std::string& entorno = "") {
     const fs::path err = carpeta / "stderr.txt";
     const std::string orden =
-        std::string("'") + VORLAN_CLI + "' " + argumentos + " 2>'" + err.string() + "'";
+        entorno + "'" + VORLAN_CLI + "' " + argumentos + " 2>'" + err.string() + "'";
     Salida s{};
     FILE* tubo = ::popen(orden.c_str(), "r");
     std::array<char, 4096> buf;
@@ -119,6 +120,18 @@ TEST_F(CliTest, InfoYConvertConFormatosDeOtrosProgramas) {
   EXPECT_EQ(c.codigo, 0);
   EXPECT_EQ(c.errores, "Las líneas del modelo no se guardan en este formato\n");
   EXPECT_TRUE(fs::exists(ply));
+}
+
+// A reader that crashed took vorlan-cli down with it; now its child fails alone, with the
+// reason on a second line, and nothing is written.
+TEST_F(CliTest, UnLectorQueSeEstrellaDaSuMotivoYCodigo1) {
+  const fs::path dae = escribir("escena.dae", "estrellarse");
+  const fs::path salida = carpeta / "salida.obj";
+  const Salida s = correr("convert '" + dae.string() + "' '" + salida.string() + "'",
+                          "VORLAN_IMPORTADOR='" VORLAN_IMPORTADOR_MALO "' ");
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_EQ(s.errores, "No se puede abrir el archivo\nel lector de COLLADA falló\n");
+  EXPECT_FALSE(fs::exists(salida));
 }
 
 TEST_F(CliTest, ConvertRechazaUnModeloDemasiadoGrandeParaO3d) {
