@@ -287,6 +287,7 @@ class PruebaComandos : public QObject {
     choque.close();
     qputenv("VORLAN_IMPORTADOR", VORLAN_IMPORTADOR_MALO);
     respuesta = choque.fileName();
+    dialogos.preguntas.clear();
     dialogos.contestacion = Respuesta::no;  // the unsaved line is not saved first
     form1->Abrir1->trigger();
     qunsetenv("VORLAN_IMPORTADOR");
