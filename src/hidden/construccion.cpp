@@ -136,7 +136,7 @@ class Construccion {
 
  private:
   template <typename Alimentar>
-  void trabajar(Trabajo t, Alimentar& alimentar);
+  void trabajar(Trabajo t, Taller& propio, Alimentar& alimentar);
   // Takes `w` down the levels at its head that cut nothing and send all but a few faces of
   // their list to one side, looking at up to `ventana` of them side by side and widening the
   // window while they go on so. The lists of the faces they send aside go to `aparte`.
@@ -273,7 +273,7 @@ void Construccion::encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>
 }
 
 template <typename Alimentar>
-void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
+void Construccion::trabajar(Trabajo t, Taller& propio, Alimentar& alimentar) {
   CarasNuevas caras(*this);
   thread_local Reparto reparto;
   std::vector<Trabajo> pila;
@@ -287,7 +287,7 @@ void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
     encadenar(w, ventana, aparte);
     for (Trabajo& a : aparte) pila.push_back(std::move(a));
     if (w.lista.vacia()) continue;
-    NodoNuevo* n = taller().nuevonodo(w.lista.cara(0));
+    NodoNuevo* n = propio.nuevonodo(w.lista.cara(0));
     *w.destino = n;
     w.lista.quitar(1);
     if (w.lista.vacia()) continue;
@@ -315,8 +315,11 @@ bool Construccion::construir(std::span<const uint32_t> lista) {
   inicio.push_back({Cuerda(caras, lista), &raiz_});
   tbb::parallel_for_each(inicio.begin(), inicio.end(),
                          [this](Trabajo& t, tbb::feeder<Trabajo>& feeder) {
+                           // The thread is asked for before anything of the item or of this
+                           // call is read: a race checker sees the hand-over through it.
+                           const int hilo = tbb::this_task_arena::current_thread_index();
                            auto alimentar = [&](Trabajo&& w) { feeder.add(std::move(w)); };
-                           trabajar(std::move(t), alimentar);
+                           trabajar(std::move(t), talleres_[size_t(hilo)], alimentar);
                          });
   return !abandonada();
 }

@@ -106,8 +106,11 @@ void Modelo::agregarpiezas(std::span<const Punto3> puntos, std::span<const uint3
   tbb::parallel_for(Rango(0, n), [&](const Rango& r) {
     for (uint32_t j = r.begin(); j < r.end(); ++j) {
       if (!nuevo[j]) continue;
-      offsets[j] = offsets[primera[j]];
-      if (primera[j] != j) continue;
+      // A first point's offset is read by the others of its group: it is not written again.
+      if (primera[j] != j) {
+        offsets[j] = offsets[primera[j]];
+        continue;
+      }
       const uint32_t k = offsets[j] - base;
       p[k] = puntos[j].x;
       p[k + 1] = puntos[j].y;
