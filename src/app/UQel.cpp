@@ -278,7 +278,7 @@ void TForm1::crearmenus() {
 void TForm1::crearmenuver() {
   QMenu* ver = menuBar()->addMenu("&Ver");
   ver->setObjectName("Ver1");
-  auto item = [&](QAction*& a, const char* nombre, const QString& texto, QKeySequence atajo,
+  auto item = [&](QAction*& a, const char* nombre, const QString& texto, const QKeySequence& atajo,
                   void (Nucleo::*orden)()) {
     a = ver->addAction(texto);
     a->setObjectName(nombre);

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -67,18 +68,20 @@ struct ErrorArgumentos {
 
 // The messages the program would show in a box go to standard error, one per line.
 int fallo(const VentanaImagen& ventana) {
-  for (const Mensaje& m : ventana.grabados.mensajes) std::fprintf(stderr, "%s\n", m.texto.c_str());
+  for (const Mensaje& m : ventana.grabados.mensajes)
+    (void)std::fprintf(stderr, "%s\n", m.texto.c_str());
   return 1;
 }
 
 void avisar(const VentanaImagen& ventana) {
-  for (const Mensaje& m : ventana.grabados.avisos) std::fprintf(stderr, "%s\n", m.texto.c_str());
+  for (const Mensaje& m : ventana.grabados.avisos)
+    (void)std::fprintf(stderr, "%s\n", m.texto.c_str());
 }
 
 // Faces a file left out are never silent.
 void descartadas(const Nucleo& nucleo) {
   if (const uint32_t n = nucleo.escena.descartadas; n > 0)
-    std::fprintf(stderr, "caras descartadas %u\n", n);
+    (void)std::fprintf(stderr, "caras descartadas %u\n", n);
 }
 
 int info(const std::string& archivo) {
@@ -227,7 +230,7 @@ void ponerzoom(Nucleo& nucleo, const Opciones& o) {
 
 int escribirpng(const Raster& imagen, const std::string& salida) {
   if (guardarpng(imagen, QString::fromStdString(salida))) return 0;
-  std::fprintf(stderr, "No se puede guardar el archivo\n");
+  (void)std::fprintf(stderr, "No se puede guardar el archivo\n");
   return 1;
 }
 
@@ -269,7 +272,7 @@ int guion(const std::string& archivo, const Opciones& o) {
   if (!texto) throw ErrorArgumentos{"cannot read the script " + archivo};
   auto leido = leerguion(*texto);
   if (const FalloGuion* f = std::get_if<FalloGuion>(&leido)) {
-    std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
+    (void)std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
     return f->codigo;
   }
   VentanaImagen ventana(o.tamano);
@@ -280,7 +283,7 @@ int guion(const std::string& archivo, const Opciones& o) {
   const auto& ordenes = std::get<std::vector<Orden>>(leido);
   if (const std::optional<FalloGuion> f = ejecutarguion(nucleo, ventana.grabados, ordenes)) {
     avisar(ventana);
-    std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
+    (void)std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
     return f->codigo;
   }
   if (o.vector) ponervector(nucleo, ventana, *o.vector);
@@ -293,12 +296,12 @@ int guion(const std::string& archivo, const Opciones& o) {
 int ejecutar(const std::vector<std::string_view>& args) {
   if (args.empty()) throw ErrorArgumentos{"no command given (see --help)"};
   const std::string_view orden = args[0];
-  const std::vector<std::string_view> opciones(args.begin() + std::min<size_t>(args.size(), 3),
-                                               args.end());
+  const std::vector<std::string_view> opciones(
+      args.begin() + std::min<std::ptrdiff_t>(std::ssize(args), 3), args.end());
   if (orden == "--help" && args.size() == 1) {
-    std::fputs(ayuda, stdout);
-    std::fputs(std::string(ayudaguion()).c_str(), stdout);
-    std::fputs(ayudafin, stdout);
+    (void)std::fputs(ayuda, stdout);
+    (void)std::fputs(std::string(ayudaguion()).c_str(), stdout);
+    (void)std::fputs(ayudafin, stdout);
     return 0;
   }
   if (orden == "--version" && args.size() == 1) {
@@ -327,9 +330,22 @@ int ejecutar(const std::vector<std::string_view>& args) {
 int main(int argc, char* argv[]) {
   // Pictures are painted into rasters: no window system and no display are needed.
   try {
-    return vorlan::ejecutar({argv + 1, argv + argc});
+    const int codigo = vorlan::ejecutar({argv + 1, argv + argc});
+    // Output that could not be written is a failure too (a full disk, a closed pipe).
+    if (std::fflush(stdout) != 0) {
+      (void)std::fputs("vorlan-cli: cannot write the output\n", stderr);
+      return 1;
+    }
+    return codigo;
   } catch (const vorlan::ErrorArgumentos& e) {
-    std::fprintf(stderr, "vorlan-cli: %s\n", e.texto.c_str());
+    (void)std::fprintf(stderr, "vorlan-cli: %s\n", e.texto.c_str());
     return 2;
+  } catch (const std::exception& e) {
+    // Out of memory, or a failure of the system: told, never a crash.
+    (void)std::fprintf(stderr, "vorlan-cli: %s\n", e.what());
+    return 1;
+  } catch (...) {
+    (void)std::fputs("vorlan-cli: unexpected failure\n", stderr);
+    return 1;
   }
 }

@@ -191,7 +191,7 @@ struct Comando {
   bool resto = false;  // its one argument is the rest of the line, blanks and all
 };
 
-const Comando comandos[] = {
+constexpr Comando comandos[] = {
     {"linea", "linea x,y,z x,y,z", "\"Linea\" with those six texts",
      [](const Argumentos& a) { return puntos(a, 2); }, linea},
     {"cara", "cara x,y,z x,y,z ...", "\"Cara\", one Enter a point, then the closing empty line",

@@ -45,7 +45,7 @@ bool esdeprocesos(int fd) {
 
 }  // namespace
 
-ArchivosDeCarpeta::ArchivosDeCarpeta(fs::path carpeta)
+ArchivosDeCarpeta::ArchivosDeCarpeta(const fs::path& carpeta)
     : prefijo_(carpeta.string()),
       carpeta_(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
   if (!prefijo_.ends_with('/')) prefijo_ += '/';

@@ -16,7 +16,7 @@ namespace vorlan {
 class ArchivosDeCarpeta : public Assimp::DefaultIOSystem {
  public:
   // `carpeta`: the model's folder, without links (a canonical path).
-  explicit ArchivosDeCarpeta(std::filesystem::path carpeta);
+  explicit ArchivosDeCarpeta(const std::filesystem::path& carpeta);
   ~ArchivosDeCarpeta() override;
   ArchivosDeCarpeta(const ArchivosDeCarpeta&) = delete;
   ArchivosDeCarpeta& operator=(const ArchivosDeCarpeta&) = delete;

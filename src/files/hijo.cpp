@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 using Reloj = std::chrono::steady_clock;
 
 fs::path rutaimportador() {
+  // The program never changes its environment, so that reading it is safe from any thread.
+  // NOLINTNEXTLINE(concurrency-mt-unsafe)
   if (const char* r = std::getenv("VORLAN_IMPORTADOR"); r && *r) return r;
   std::error_code ec;
   const fs::path programa = fs::read_symlink("/proc/self/exe", ec);
@@ -168,6 +170,7 @@ ResultadoLectura importarenhijo(const fs::path& ruta, std::string_view formato, 
   std::vector<std::string> argumentos = argumentosde(peticion);
   argumentos.insert(argumentos.begin(), importador.string());
   std::vector<char*> argv;
+  argv.reserve(argumentos.size() + 1);
   for (std::string& a : argumentos) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;

@@ -185,7 +185,7 @@ std::vector<Arbol::Colgado> Arbol::volvera(const Marca& m) {
   return hechos;
 }
 
-void Arbol::avanzara(const Marca& despues, std::vector<Colgado> colgados) {
+void Arbol::avanzara(const Marca& despues, const std::vector<Colgado>& colgados) {
   planovalido_ = false;
   for (const Colgado& c : colgados) colgar(c.hueco, c.nodo);
   enuso_ = despues.bloques;
