@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "carpeta.h"
 #include "escenas.h"
 #include "files/archivo.h"
 #include "files/disco.h"
@@ -23,21 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using prueba::agregarcara;
 
-class ArchivoAssimp : public ::testing::Test {
- protected:
-  void SetUp() override {
-    carpeta =
-        fs::temp_directory_path() / ("vorlan-assimp-" + std::to_string(std::random_device{}()));
-    fs::create_directories(carpeta);
-  }
-  void TearDown() override { fs::remove_all(carpeta); }
-
-  void escribir(const fs::path& ruta, std::string_view datos) const {
-    std::ofstream(ruta, std::ios::binary) << datos;
-  }
-
-  fs::path carpeta;
-};
+using ArchivoAssimp = prueba::ConCarpeta;
 
 std::string nombredeprueba(std::string n) {
   for (char& c : n)
@@ -179,7 +166,7 @@ class AssimpTexto : public ArchivoAssimp, public ::testing::WithParamInterface<C
 
 TEST_P(AssimpTexto, LeePuntosYPoligonosComoEstan) {
   const CasoTexto& c = GetParam();
-  escribir(carpeta / c.archivo, c.texto);
+  escribir(c.archivo, c.texto);
   Modelo m;
   const ResultadoLectura r = leerarchivo(carpeta / c.archivo, m);
   ASSERT_EQ(r.estado, Lectura::bien);
@@ -309,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Formatos, AssimpGuardado, ::testing::Values("m.stl", "m
                          [](const auto& info) { return nombredeprueba(info.param); });
 
 TEST_F(ArchivoAssimp, UnFalloAlGuardarNoDejaRastroYLosFormatosSoloLeidosNoSeEscriben) {
-  escribir(carpeta / "archivo", "sin tocar");
+  escribir("archivo", "sin tocar");
   fs::create_directory(carpeta / "carpeta.stl");
   const Modelo m = prismaL();
   for (const char* nombre : {"archivo/m.stl", "archivo/m.ply", "carpeta.stl", "m.off", "m.glb",
@@ -331,7 +318,7 @@ class AssimpRechazo : public ArchivoAssimp, public ::testing::WithParamInterface
 
 TEST_P(AssimpRechazo, SeRechazaSinModelo) {
   const CasoRechazo& c = GetParam();
-  escribir(carpeta / c.archivo, c.datos);
+  escribir(c.archivo, c.datos);
   Modelo m;
   const ResultadoLectura r = leerarchivo(carpeta / c.archivo, m);
   EXPECT_EQ(r.estado, c.estado);
@@ -378,7 +365,7 @@ TEST_F(ArchivoAssimp, LoQueNoSePuedeLeerNoAbre) {
 
 // Files are cut to size by a sparse tail, so nothing large is written.
 TEST_F(ArchivoAssimp, LoQueLeeAssimpTieneCota) {
-  escribir(carpeta / "grande.stl", "solid grande\n");
+  escribir("grande.stl", "solid grande\n");
   fs::resize_file(carpeta / "grande.stl", mayorarchivoassimp + 1);
   Modelo m;
   EXPECT_EQ(leerarchivo(carpeta / "grande.stl", m).estado, Lectura::demasiadogrande);

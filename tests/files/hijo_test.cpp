@@ -7,9 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
+#include "carpeta.h"
 #include "escenas.h"
 #include "files/archivo.h"
 #include "files/lectorassimp.h"
@@ -21,21 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Hijo : public ::testing::Test {
- protected:
-  void SetUp() override {
-    carpeta = fs::temp_directory_path() / ("vorlan-hijo-" + std::to_string(std::random_device{}()));
-    fs::create_directories(carpeta);
-  }
-  void TearDown() override { fs::remove_all(carpeta); }
-
-  fs::path escribir(const std::string& nombre, std::string_view datos) const {
-    std::ofstream(carpeta / nombre, std::ios::binary) << datos;
-    return carpeta / nombre;
-  }
-
-  fs::path carpeta;
-};
+using Hijo = prueba::ConCarpeta;
 
 // Small bounds, so that the limits are reached in a second.
 constexpr Limites pruebas{uint64_t{256} << 20, 1};

@@ -4,10 +4,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "carpeta.h"
 #include "files/archivo.h"
 #include "modelos.h"
 
@@ -16,21 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Hostil : public ::testing::Test {
+class Hostil : public prueba::ConCarpeta {
  protected:
   void SetUp() override {
-    carpeta =
-        fs::temp_directory_path() / ("vorlan-hostil-" + std::to_string(std::random_device{}()));
+    ConCarpeta::SetUp();
     fs::create_directories(carpeta / "modelo" / "sub");
   }
-  void TearDown() override { fs::remove_all(carpeta); }
-
-  fs::path escribir(const std::string& nombre, std::string_view datos) const {
-    std::ofstream(carpeta / nombre, std::ios::binary) << datos;
-    return carpeta / nombre;
-  }
-
-  fs::path carpeta;
 };
 
 // One triangle whose 36 bytes of points are in the buffer `uri`.

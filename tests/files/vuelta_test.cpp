@@ -4,9 +4,9 @@
 
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <string>
 
+#include "carpeta.h"
 #include "files/archivo.h"
 #include "files/assimp.h"
 #include "files/disco.h"
@@ -28,15 +28,8 @@ uint32_t triangulosescritos(const std::string& bytes, std::string_view formato) 
   return p == std::string::npos ? 0 : uint32_t(std::stoul(bytes.substr(p + 13)));
 }
 
-class Vuelta : public ::testing::Test {
+class Vuelta : public prueba::ConCarpeta {
  protected:
-  void SetUp() override {
-    carpeta =
-        fs::temp_directory_path() / ("vorlan-vuelta-" + std::to_string(std::random_device{}()));
-    fs::create_directories(carpeta);
-  }
-  void TearDown() override { fs::remove_all(carpeta); }
-
   // Saves `m` in both formats and opens each file again: every triangle comes back, none is
   // dropped, and the points are those of the model.
   void esperarvuelta(const Modelo& m, const std::string& que) {
@@ -54,8 +47,6 @@ class Vuelta : public ::testing::Test {
       EXPECT_GE(leido.numcaras(), m.numcaras());
     }
   }
-
-  fs::path carpeta;
 };
 
 // Six squares of the cube of side `s`, seen counter-clockwise from outside.
