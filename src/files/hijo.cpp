@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "files/disco.h"
 #include "files/mallas.h"
 
 extern char** environ;
@@ -36,23 +37,6 @@ fs::path rutaimportador() {
 }
 
 namespace {
-
-// A descriptor closed when it goes.
-class Propio {
- public:
-  explicit Propio(int fd = -1) : fd_(fd) {}
-  Propio(const Propio&) = delete;
-  Propio& operator=(const Propio&) = delete;
-  ~Propio() { cerrar(); }
-  int fd() const { return fd_; }
-  void cerrar() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 // What the child did, as the parent saw it.
 struct Fin {
@@ -95,11 +79,11 @@ struct Arranque {
 
 // Reads the pipe until the child has closed it and ended, or until the time runs out; then
 // it is killed. Always reaps the child.
-Fin esperar(pid_t pid, Propio& lectura, int segundos) {
+Fin esperar(pid_t pid, Descriptor& lectura, int segundos) {
   Fin f;
   // A descriptor that turns readable when the child ends (glibc's header for it lacks C++
   // linkage).
-  Propio proceso(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+  Descriptor proceso(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
   const Reloj::time_point limite = Reloj::now() + std::chrono::seconds(segundos);
   bool abierta = true, vivo = true;
   char trozo[1 << 16];
@@ -163,7 +147,7 @@ ResultadoLectura importarenhijo(const fs::path& ruta, std::string_view formato, 
   if (ec) return {Lectura::noabre, std::nullopt};
   int extremos[2];
   if (::pipe2(extremos, O_CLOEXEC) != 0) return {Lectura::fallolector, std::nullopt};
-  Propio lectura(alto(extremos[0])), escritura(alto(extremos[1]));
+  Descriptor lectura(alto(extremos[0])), escritura(alto(extremos[1]));
   if (lectura.fd() < 0 || escritura.fd() < 0) return {Lectura::fallolector, std::nullopt};
 
   const Peticion peticion{std::string(formato), real, limites};
