@@ -40,9 +40,10 @@ namespace {
 
 // What the child did, as the parent saw it.
 struct Fin {
-  int estado = 0;          // from waitpid
-  bool matado = false;     // by the watchdog, out of time
-  bool demasiado = false;  // it sent more than any message may hold
+  int estado = 0;           // from waitpid
+  bool matado = false;      // by the watchdog, out of time
+  bool demasiado = false;   // it sent more than any message may hold
+  bool sinvigilar = false;  // the parent could not watch it any more
   std::string mensaje;
 };
 
@@ -87,7 +88,7 @@ Fin esperar(pid_t pid, Descriptor& lectura, int segundos) {
   const Reloj::time_point limite = Reloj::now() + std::chrono::seconds(segundos);
   bool abierta = true, vivo = true;
   char trozo[1 << 16];
-  while ((abierta || vivo) && !f.matado && !f.demasiado) {
+  while ((abierta || vivo) && !f.matado && !f.demasiado && !f.sinvigilar) {
     const auto queda = std::chrono::ceil<std::chrono::milliseconds>(limite - Reloj::now()).count();
     if (queda <= 0) {
       f.matado = true;
@@ -96,7 +97,7 @@ Fin esperar(pid_t pid, Descriptor& lectura, int segundos) {
     pollfd vigilados[2] = {{abierta ? lectura.fd() : -1, POLLIN, 0},
                            {vivo ? proceso.fd() : -1, POLLIN, 0}};
     const int n = ::poll(vigilados, 2, static_cast<int>(queda));
-    if (n < 0 && errno != EINTR) break;
+    f.sinvigilar = n < 0 && errno != EINTR;
     if (vigilados[1].revents != 0) vivo = false;
     if (vigilados[0].revents != 0) {
       const ssize_t leidos = ::read(lectura.fd(), trozo, sizeof trozo);
@@ -110,7 +111,7 @@ Fin esperar(pid_t pid, Descriptor& lectura, int segundos) {
     // Without a process descriptor the end of the pipe stands for the child's.
     if (proceso.fd() < 0 && !abierta) vivo = false;
   }
-  if (f.matado || f.demasiado) ::kill(pid, SIGKILL);
+  if (f.matado || f.demasiado || f.sinvigilar) ::kill(pid, SIGKILL);
   while (::waitpid(pid, &f.estado, 0) < 0 && errno == EINTR) {
   }
   return f;
@@ -119,6 +120,7 @@ Fin esperar(pid_t pid, Descriptor& lectura, int segundos) {
 Lectura porque(const Fin& f) {
   if (f.matado) return Lectura::sintiempo;
   if (f.demasiado) return Lectura::malformado;
+  if (f.sinvigilar) return Lectura::fallolector;
   if (WIFSIGNALED(f.estado)) {
     // Past the processor time the kernel sends SIGXCPU, and SIGKILL a second later.
     const int s = WTERMSIG(f.estado);
