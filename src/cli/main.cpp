@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -334,7 +335,7 @@ int guion(const std::string& archivo, const Opciones& o) {
   if (!texto) throw ErrorArgumentos{"no se puede leer el guion " + archivo};
   auto leido = leerguion(*texto);
   if (const FalloGuion* f = std::get_if<FalloGuion>(&leido)) {
-    std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
+    (void)std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
     return f->codigo;
   }
   VentanaImagen ventana(o.tamano);
@@ -407,9 +408,22 @@ int main(int argc, char* argv[]) {
   // Pictures are painted into rasters and documents: no window system and no display are
   // needed.
   try {
-    return vorlan::ejecutar({argv + 1, argv + argc});
+    const int codigo = vorlan::ejecutar({argv + 1, argv + argc});
+    // Output that could not be written is a failure too (a full disk, a closed pipe).
+    if (std::fflush(stdout) != 0) {
+      (void)std::fputs("vorlan-cli: no se puede escribir la salida\n", stderr);
+      return 1;
+    }
+    return codigo;
   } catch (const vorlan::ErrorArgumentos& e) {
-    std::fprintf(stderr, "vorlan-cli: %s\n", e.texto.c_str());
+    (void)std::fprintf(stderr, "vorlan-cli: %s\n", e.texto.c_str());
     return 2;
+  } catch (const std::exception& e) {
+    // Out of memory, or a failure of the system: told, never a crash.
+    (void)std::fprintf(stderr, "vorlan-cli: %s\n", e.what());
+    return 1;
+  } catch (...) {
+    (void)std::fputs("vorlan-cli: fallo inesperado\n", stderr);
+    return 1;
   }
 }

@@ -7,23 +7,34 @@
 #include <vector>
 
 #include "files/archivo.h"
+#include "files/assimp.h"
 
 namespace vorlan {
 
 namespace {
 
-// Why a reading cannot replace the model; nothing when it can.
-std::optional<std::string_view> rechazo(Lectura estado) {
+// Why a reading cannot replace the model; nothing when it can. A reader that failed in its
+// child process is told on a second line.
+std::optional<std::string> rechazo(Lectura estado, std::string_view formato) {
+  const std::string abrir = "No se puede abrir el archivo";
   switch (estado) {
     case Lectura::bien:
       return std::nullopt;
     case Lectura::demasiadogrande:
       return "El archivo es demasiado grande";
+    case Lectura::fuera:
+      return "El archivo hace referencia a otro fuera de su carpeta";
+    case Lectura::fallolector:
+      return abrir + "\nel lector de " + std::string(nombreformato(formato)) + " falló";
+    case Lectura::sinmemoria:
+      return abrir + "\nel archivo necesita más memoria de la permitida";
+    case Lectura::sintiempo:
+      return abrir + "\nel lector tardó demasiado";
     case Lectura::noabre:
     case Lectura::malformado:
       break;
   }
-  return "No se puede abrir el archivo";
+  return abrir;
 }
 
 // Running out of memory while reading refuses the file, as a model too complex would be.
@@ -33,9 +44,9 @@ Apertura leer(const std::string& nombre) {
   Apertura a;
   try {
     a.lectura = leerarchivo(nombre, a.modelo);
-    a.motivo = rechazo(a.lectura.estado);
+    a.motivo = rechazo(a.lectura.estado, formatode(nombre));
   } catch (const std::bad_alloc&) {
-    a.motivo = complejo;
+    a.motivo = std::string(complejo);
   }
   if (a.motivo) a.modelo = Modelo{};
   return a;

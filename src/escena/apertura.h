@@ -31,7 +31,7 @@ struct Apertura {
   Arbol arbol;
   ResultadoLectura lectura;
   // Why the file cannot replace the model (the program's message); nothing when it can.
-  std::optional<std::string_view> motivo;
+  std::optional<std::string> motivo;
   // Opened without its tree, to be drawn by depth: it has more faces than were to be built a
   // tree, or its tree would take more face records than the budget (`excedido`).
   bool sinarbol = false, excedido = false;

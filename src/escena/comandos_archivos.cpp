@@ -1,6 +1,7 @@
 // New, Open, Save and the picture export: the commands, and what the window asks first.
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "escena/apertura.h"
@@ -8,6 +9,7 @@
 #include "escena/exportar.h"
 #include "escena/nucleo.h"
 #include "files/archivo.h"
+#include "files/assimp.h"
 #include "files/disco.h"
 #include "files/filtros.h"
 #include "model/numeros.h"
@@ -76,6 +78,9 @@ Desenlace ejecutarguardar(Nucleo& n, const Argumentos& a) {
                                   "Error en archivo");
     case Escritura::nopuede:
       return Desenlace::rechazado("No se puede guardar el archivo", "Error en archivo");
+    case Escritura::sincaras:
+      return Desenlace::rechazado("El modelo no tiene caras que guardar en este formato",
+                                  "Error en archivo");
     case Escritura::bien:
       break;
   }

@@ -2,6 +2,7 @@
 #include "escena/ejecuciones.h"
 #include "escena/nucleo.h"
 #include "hidden/entradacara.h"
+#include "model/repetidos.h"
 
 namespace vorlan {
 
@@ -15,8 +16,10 @@ Desenlace ejecutarlinea(Nucleo& n, const Argumentos& a) {
 // is closed; closing with no point only ends face entry.
 Desenlace ejecutarcara(Nucleo& n, const Argumentos& a) {
   identidad(n.escena.vista.matrizvista);
-  const std::vector<Punto3>& puntos = a.puntos(0);
+  std::vector<Punto3> puntos = a.puntos(0);
   if (puntos.empty()) return Desenlace::hecho();
+  // Stored as a file gives it back, so that saving an opened model gives the same bytes.
+  juntarrepetidos(puntos);
   if (!normaldecara(puntos).util)
     return Desenlace::rechazado("La cara necesita tres puntos no alineados", "Cara inválida");
   const uint32_t cara = n.escena.modelo.agregarcara(puntos, false);

@@ -63,7 +63,7 @@ bool Nucleo::rehacer() {
   historial_.deshechos.pop_back();
   Escena& e = escena;
   e.modelo.avanzara(c.despues, c.indicecaras);
-  e.arbol.avanzara(c.arboldespues, std::move(c.colgados));
+  e.arbol.avanzara(c.arboldespues, c.colgados);
   e.cubo.mostrarcubo = c.cubodespues;
   c.indicecaras.clear();
   c.colgados.clear();

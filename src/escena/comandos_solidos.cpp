@@ -24,6 +24,8 @@ Desenlace agregarsolido(Nucleo& n, const Solido& solido, std::string_view texto,
     if (*solido.rechazo == Rechazo::fuerarango)
       return Desenlace::rechazado("Un punto del sólido queda fuera del rango de ±1E18",
                                   "Sólido inválido", alrechazar);
+    if (*solido.rechazo == Rechazo::sinradio)
+      return Desenlace::rechazado(radionulo, "Radio inválido", alrechazar);
     return Desenlace::rechazado(texto, titulo, alrechazar);
   }
   std::vector<uint32_t> numeros;

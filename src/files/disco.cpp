@@ -18,23 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(Descriptor&& otro) noexcept : fd_(std::exchange(otro.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int fd() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-  // Closes it now, telling whether the last writes reached the file.
-  bool cerrar() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
-
 // Enough for any chain of links a person makes; longer means a loop.
 constexpr int maximosaltos = 40;
 
@@ -80,7 +63,9 @@ bool heredar(int fd, const struct stat& anterior) {
   return ::fchmod(fd, anterior.st_mode & 07777) == 0;
 }
 
-bool escribir(int fd, std::string_view datos) {
+}  // namespace
+
+bool escribirtodo(int fd, std::string_view datos) {
   while (!datos.empty()) {
     const ssize_t n = ::write(fd, datos.data(), datos.size());
     if (n < 0 && errno == EINTR) continue;
@@ -89,8 +74,6 @@ bool escribir(int fd, std::string_view datos) {
   }
   return true;
 }
-
-}  // namespace
 
 Contenido leertodo(const fs::path& ruta) {
   // stat first, so that a FIFO or a device is never opened; fstat again on what was opened,
@@ -127,8 +110,8 @@ bool escribirseguro(const fs::path& ruta, std::string_view datos) {
   fs::path temporal;
   Descriptor fd = creartemporal(*destino, temporal);
   if (!fd) return false;
-  bool escrito =
-      (!existe || heredar(fd.fd(), anterior)) && escribir(fd.fd(), datos) && ::fsync(fd.fd()) == 0;
+  bool escrito = (!existe || heredar(fd.fd(), anterior)) && escribirtodo(fd.fd(), datos) &&
+                 ::fsync(fd.fd()) == 0;
   escrito = fd.cerrar() && escrito;
   if (escrito && ::rename(temporal.c_str(), destino->c_str()) == 0) return true;
   ::unlink(temporal.c_str());

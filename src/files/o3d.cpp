@@ -8,32 +8,14 @@
 
 #include "files/bytes.h"
 #include "files/disco.h"
-#include "files/repetidos.h"
 #include "files/usados.h"
+#include "model/repetidos.h"
 
 namespace vorlan {
 
 namespace {
 
 constexpr uint64_t maximo16 = 0xFFFF;
-
-// Reads little-endian fields; callers check `quedan` before every read.
-struct Cursor {
-  std::string_view datos;
-  size_t pos = 0;
-
-  bool quedan(size_t n) const { return datos.size() - pos >= n; }
-  uint32_t byte() { return static_cast<unsigned char>(datos[pos++]); }
-  uint16_t u16() {
-    const uint32_t bajo = byte();
-    return static_cast<uint16_t>(bajo | byte() << 8);
-  }
-  float real() {
-    const float v = realle(datos.data() + pos);
-    pos += 4;
-    return v;
-  }
-};
 
 bool esoffset(uint32_t o, const Modelo& m) {
   return o % 3 == 0 && o < m.puntos().cuenta();
@@ -104,16 +86,6 @@ bool leercaras(const Secciones& s, Modelo& m, uint32_t& descartadas) {
   }
   // Nothing follows the faces in a file we write: extra bytes mean a file of another kind.
   return c.pos == s.caras.size();
-}
-
-void poner16(std::string& b, uint32_t v) {
-  b += static_cast<char>(v & 0xFF);
-  b += static_cast<char>(v >> 8 & 0xFF);
-}
-
-void poner32(std::string& b, uint32_t v) {
-  poner16(b, v & 0xFFFF);
-  poner16(b, v >> 16);
 }
 
 bool cabe(const Modelo& m, const PuntosUsados& u, std::span<const uint32_t> caras) {

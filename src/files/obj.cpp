@@ -11,11 +11,11 @@
 
 #include "files/disco.h"
 #include "files/palabras.h"
-#include "files/repetidos.h"
 #include "files/usados.h"
 #include "model/caracteres.h"
 #include "model/hilos.h"
 #include "model/numeros.h"
+#include "model/repetidos.h"
 
 namespace vorlan {
 

@@ -8,7 +8,16 @@
 
 namespace vorlan {
 
-enum class Lectura { bien, noabre, malformado, demasiadogrande };
+enum class Lectura {
+  bien,
+  noabre,
+  malformado,
+  demasiadogrande,
+  fuera,        // the file names another outside its own folder
+  fallolector,  // the reader of another program's format crashed or stopped
+  sinmemoria,   // the reader needed more memory than it may have
+  sintiempo,    // the reader took longer than it may
+};
 
 struct ResultadoLectura {
   Lectura estado = Lectura::bien;
@@ -16,6 +25,7 @@ struct ResultadoLectura {
   uint32_t descartadas = 0;  // faces left out: fewer than three points or no usable normal
 };
 
-enum class Escritura { bien, nopuede, demasiadogrande };
+// `sincaras`: a format of faces only, and no face to write in it.
+enum class Escritura { bien, nopuede, demasiadogrande, sincaras };
 
 }  // namespace vorlan

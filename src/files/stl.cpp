@@ -13,8 +13,8 @@
 #include "files/bytes.h"
 #include "files/disco.h"
 #include "files/palabras.h"
-#include "files/repetidos.h"
 #include "model/hilos.h"
+#include "model/repetidos.h"
 
 namespace vorlan {
 

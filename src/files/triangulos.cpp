@@ -22,6 +22,8 @@ struct Salida {
 // The tessellator hands back, as a corner's data, what it was given: its position + 1,
 // so that no corner's data is null.
 void* comodato(uint32_t posicion) {
+  // A number carried as a pointer is what GLU's interface asks for; it is never followed.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   return reinterpret_cast<void*>(uintptr_t{posicion} + 1);
 }
 

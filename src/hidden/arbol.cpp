@@ -237,7 +237,7 @@ std::vector<Arbol::Colgado> Arbol::volvera(const Marca& m) {
   return hechos;
 }
 
-void Arbol::avanzara(const Marca& despues, std::vector<Colgado> colgados) {
+void Arbol::avanzara(const Marca& despues, const std::vector<Colgado>& colgados) {
   for (const Colgado& c : colgados) colgar(c.padre, c.delante, c.nodo);
   enuso_ = despues.bloques;
   usados_ = despues.usados;

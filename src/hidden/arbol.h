@@ -96,7 +96,7 @@ class Arbol {
   // for reuse. Returns what was hung, for avanzara.
   std::vector<Colgado> volvera(const Marca& m);
   // The growth undone by volvera, once more exactly: nothing may have been allocated since.
-  void avanzara(const Marca& despues, std::vector<Colgado> colgados);
+  void avanzara(const Marca& despues, const std::vector<Colgado>& colgados);
 
  private:
   // Lays out the subtree below `nodo` after the nodes there are, as the child of the node

@@ -143,8 +143,8 @@ class Construccion {
     return talleres_[hilode(cara)].origen(localde(cara));
   }
   Taller& taller() { return talleres_[tbb::this_task_arena::current_thread_index()]; }
-  // A node of this thread's, counted for whoever watches.
-  NodoNuevo* nuevonodo(uint32_t cara);
+  // A node of the thread's whose workshop is `t`, counted for whoever watches.
+  NodoNuevo* nuevonodo(Taller& t, uint32_t cara);
   // Keeps the pieces of one face that `nodo`'s sorting cut; false when the build must stop.
   bool guardar(std::vector<Pieza>& piezas, uint32_t origen, NodoNuevo& nodo,
                std::vector<uint32_t>& delante, std::vector<uint32_t>& detras);
@@ -154,7 +154,7 @@ class Construccion {
 
  private:
   template <typename Alimentar>
-  void trabajar(Trabajo t, Alimentar& alimentar);
+  void trabajar(Trabajo t, Taller& propio, Alimentar& alimentar);
   // Takes `w` down the levels at its head that cut nothing and send all but a few faces of
   // their list to one side, looking at up to `ventana` of them side by side and widening the
   // window while they go on so. The lists of the faces they send aside go to `aparte`.
@@ -259,7 +259,7 @@ void Construccion::encadenar(Trabajo& w, uint32_t& ventana, std::vector<Trabajo>
     fuera.clear();
     uint32_t p = 0;
     while (p < n && niveles[p]) {
-      NodoNuevo* nodo = nuevonodo(lista.cara(p));
+      NodoNuevo* nodo = nuevonodo(taller(), lista.cara(p));
       *w.destino = nodo;
       const Excepciones& e = *niveles[p];
       pruebas += e.pruebas;
@@ -333,7 +333,7 @@ void Construccion::encadenarconindice(Trabajo& w, std::vector<Trabajo>& aparte) 
       const uint32_t q = lugares[k];
       if (!indice.esta(q)) continue;
       if (!niveles[k]) break;
-      NodoNuevo* nodo = nuevonodo(lista[q]);
+      NodoNuevo* nodo = nuevonodo(taller(), lista[q]);
       *w.destino = nodo;
       indice.quitar(q);
       const Excepciones& e = *niveles[k];
@@ -363,7 +363,7 @@ void Construccion::encadenarconindice(Trabajo& w, std::vector<Trabajo>& aparte) 
 }
 
 template <typename Alimentar>
-void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
+void Construccion::trabajar(Trabajo t, Taller& propio, Alimentar& alimentar) {
   CarasNuevas caras(*this);
   thread_local Reparto reparto;
   std::vector<Trabajo> pila;
@@ -377,7 +377,7 @@ void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
     encadenar(w, ventana, aparte);
     for (Trabajo& a : aparte) pila.push_back(std::move(a));
     if (w.lista.vacia()) continue;
-    NodoNuevo* n = nuevonodo(w.lista.cara(0));
+    NodoNuevo* n = nuevonodo(propio, w.lista.cara(0));
     *w.destino = n;
     w.lista.quitar(1);
     if (w.lista.vacia()) continue;
@@ -399,8 +399,7 @@ void Construccion::trabajar(Trabajo t, Alimentar& alimentar) {
   }
 }
 
-NodoNuevo* Construccion::nuevonodo(uint32_t cara) {
-  Taller& t = taller();
+NodoNuevo* Construccion::nuevonodo(Taller& t, uint32_t cara) {
   NodoNuevo* n = t.nuevonodo(cara);
   // Counted a thousand at a time, so that threads seldom meet on the count.
   constexpr size_t cada = 1024;
@@ -415,8 +414,11 @@ Obra Construccion::construir(std::span<const uint32_t> lista) {
   inicio.push_back({Cuerda(caras, lista), &raiz_});
   tbb::parallel_for_each(inicio.begin(), inicio.end(),
                          [this](Trabajo& t, tbb::feeder<Trabajo>& feeder) {
+                           // The thread is asked for before anything of the item or of this
+                           // call is read: a race checker sees the hand-over through it.
+                           const int hilo = tbb::this_task_arena::current_thread_index();
                            auto alimentar = [&](Trabajo&& w) { feeder.add(std::move(w)); };
-                           trabajar(std::move(t), alimentar);
+                           trabajar(std::move(t), talleres_[size_t(hilo)], alimentar);
                          });
   if (avance_ && avance_->cancelado()) return Obra::cancelada;
   if (excedida_) return Obra::excedida;

@@ -147,8 +147,9 @@ Vista unir(std::span<const Vista> vistas, std::span<const uint64_t> antes) {
   const uint64_t mitad = (antes.front() + antes.back()) / 2;
   const size_t n = vistas.size();
   // The cut nearest the middle that leaves a view on each side.
-  size_t m = static_cast<size_t>(std::lower_bound(antes.begin() + 1, antes.begin() + n, mitad) -
-                                 antes.begin());
+  size_t m = static_cast<size_t>(
+      std::lower_bound(antes.begin() + 1, antes.begin() + std::ptrdiff_t(n), mitad) -
+      antes.begin());
   if (m == n || (m > 1 && mitad - antes[m - 1] < antes[m] - mitad)) --m;
   const Vista a = unir(vistas.first(m), antes.first(m + 1));
   const Vista b = unir(vistas.subspan(m), antes.subspan(m));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace vorlan {
 
@@ -95,7 +96,8 @@ NormalCara normaldecara(std::span<const Punto3> p) {
               nz = static_cast<float>(n[2]);
   const double nx2 = nx, ny2 = ny, nz2 = nz;
   const float l = static_cast<float>(std::sqrt(nx2 * nx2 + ny2 * ny2 + nz2 * nz2));
-  if (l > cota && std::isfinite(l))
+  // A length among the denormals has lost the digits that would make N / l a unit vector.
+  if (l > cota && std::isfinite(l) && l >= std::numeric_limits<float>::min())
     return {{static_cast<float>(nx / double{l}), static_cast<float>(ny / double{l}),
              static_cast<float>(nz / double{l})},
             true};

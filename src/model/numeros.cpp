@@ -82,7 +82,7 @@ std::string realatexto(float valor, char separador) {
   if (v == 0) return "0";
   // 15 significant digits in scientific form tell the decimal exponent after rounding.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", v);
+  (void)std::snprintf(buf, sizeof buf, "%.14e", v);  // 64 bytes hold it
   const std::string_view cientifico(buf);
   const size_t e = cientifico.find('e');
   const int exponente = std::atoi(buf + e + 1);
@@ -97,7 +97,7 @@ std::string realatexto(float valor, char separador) {
     recortar(mantisa);
     salida = mantisa + "E" + std::to_string(exponente);
   } else {
-    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, 14 - exponente), v);
+    (void)std::snprintf(buf, sizeof buf, "%.*f", std::max(0, 14 - exponente), v);
     salida = buf;
     recortar(salida);
   }

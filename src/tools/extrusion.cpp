@@ -5,26 +5,15 @@
 #include <vector>
 
 #include "model/modelo.h"
+#include "model/repetidos.h"
 
 namespace vorlan {
 
-namespace {
-
-// The polygon without points equal to the one before them, the last compared with the
-// first: a repeated click would give a side without area.
-std::vector<Punto3> sinrepetidos(std::span<const Punto3> poligono) {
-  std::vector<Punto3> r;
-  for (Punto3 p : poligono)
-    if (r.empty() || p != r.back()) r.push_back(p);
-  while (r.size() > 1 && r.back() == r.front()) r.pop_back();
-  return r;
-}
-
-}  // namespace
-
 Solido extruir(std::span<const Punto3> poligono, Punto3 normal, float altura) {
   if (altura == 0) return {{}, Rechazo::sinarea};
-  std::vector<Punto3> base = sinrepetidos(poligono);
+  // A repeated click would give a side without area.
+  std::vector<Punto3> base(poligono.begin(), poligono.end());
+  juntarrepetidos(base);
   // The polygon's own normal is the one agregarcara will store for the bottom, at the
   // corner that elegirvertices picks; the prism is oriented by it.
   const NormalCara propia = normaldecara(base);

@@ -2,6 +2,9 @@
 #include "tools/revolucion.h"
 
 #include <cmath>
+#include <optional>
+
+#include "model/modelo.h"
 
 #include "tools/extrusion.h"
 
@@ -31,12 +34,31 @@ std::vector<Punto3> puntosbase(Punto3 centro, float radio, float altura, const T
   return p;
 }
 
+namespace {
+
+// Why a base cannot carry a solid: a point beyond the range, or a radius so small beside
+// the centre's coordinates that neighbouring points round to one float (their side would
+// have no area) or the polygon to no area at all.
+std::optional<Rechazo> rechazobase(const std::vector<Punto3>& base) {
+  for (Punto3 p : base)
+    if (!enrango(p)) return Rechazo::fuerarango;
+  for (size_t i = 0; i < base.size(); ++i)
+    if (base[i] == base[(i + 1) % base.size()]) return Rechazo::sinradio;
+  if (!normaldecara(base).util) return Rechazo::sinradio;
+  return std::nullopt;
+}
+
+}  // namespace
+
 Solido cilindro(Punto3 centro, float radio, float altura, const Triedro& ejes) {
-  return extruir(puntosbase(centro, radio, altura, ejes), ejes.normal, altura);
+  const std::vector<Punto3> base = puntosbase(centro, radio, altura, ejes);
+  if (const auto r = rechazobase(base)) return {{}, r};
+  return extruir(base, ejes.normal, altura);
 }
 
 Solido cono(Punto3 centro, float radio, float altura, const Triedro& ejes) {
   const std::vector<Punto3> base = puntosbase(centro, radio, altura, ejes);
+  if (const auto r = rechazobase(base)) return {{}, r};
   const Punto3 apice = desplazado(centro, ejes.normal, altura);
   CarasSolido caras;
   caras.reserve(base.size() + 1);

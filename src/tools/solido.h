@@ -18,6 +18,7 @@ using CarasSolido = std::vector<std::vector<Punto3>>;
 enum class Rechazo {
   sinarea,     // a face would have no usable normal: no height, no area, no radius
   fuerarango,  // a point would lie beyond ±limitesolido (enrango)
+  sinradio,    // the base of a cylinder or cone: its points too close to part in floats
 };
 
 struct Solido {

@@ -307,6 +307,32 @@ class PruebaComandos : public QObject {
     QCOMPARE(escena().modelo.numcaras(), 6u);
   }
 
+  // A reader that crashed on a file took the window and its unsaved model down with it.
+  void unlectorqueseestrellanocierralaventana() {
+    QTemporaryDir carpeta;
+    QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
+    const QImage antes = comoqimage(form1->Image1->lienzo()).copy();
+    QFile choque(carpeta.filePath("choque.dae"));
+    QVERIFY(choque.open(QIODevice::WriteOnly));
+    choque.write("estrellarse");
+    choque.close();
+    qputenv("VORLAN_IMPORTADOR", VORLAN_IMPORTADOR_MALO);
+    respuesta = choque.fileName();
+    dialogos.preguntas.clear();
+    dialogos.contestacion = Respuesta::no;  // the unsaved line is not saved first
+    form1->Abrir1->trigger();
+    qunsetenv("VORLAN_IMPORTADOR");
+    QCOMPARE(dialogos.preguntas.size(), 1);
+    QCOMPARE(
+        mensajes,
+        (QList<QPair<QString, QString>>{
+            {"No se puede abrir el archivo\nel lector de COLLADA falló", "Error en archivo"}}));
+    QCOMPARE(escena().modelo.lineas().cuenta(), 2u);
+    QVERIFY(escena().modificado);
+    QCOMPARE(comoqimage(form1->Image1->lienzo()), antes);
+    QVERIFY(form1->isVisible());
+  }
+
   void arrastrargira() {
     QTest::mouseClick(control("Botonlinea"), Qt::LeftButton);
     QWidget* imagen = control("Image1");

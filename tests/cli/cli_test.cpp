@@ -82,6 +82,18 @@ TEST_F(CliTest, InfoYConvertConFormatosDeOtrosProgramas) {
   EXPECT_TRUE(fs::exists(ply));
 }
 
+// A reader that crashed took vorlan-cli down with it; now its child fails alone, with the
+// reason on a second line, and nothing is written.
+TEST_F(CliTest, UnLectorQueSeEstrellaDaSuMotivoYCodigo1) {
+  const fs::path dae = escribir("escena.dae", "estrellarse");
+  const fs::path salida = carpeta / "salida.obj";
+  const Salida s = correr("convert '" + dae.string() + "' '" + salida.string() + "'",
+                          "VORLAN_IMPORTADOR='" VORLAN_IMPORTADOR_MALO "' ");
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_EQ(s.errores, "No se puede abrir el archivo\nel lector de COLLADA falló\n");
+  EXPECT_FALSE(fs::exists(salida));
+}
+
 TEST_F(CliTest, ConvertRechazaUnModeloDemasiadoGrandeParaO3d) {
   // 1,821 triangles in parallel planes: 5,463 points, all of them used by a face.
   std::string grande;

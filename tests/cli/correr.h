@@ -40,10 +40,11 @@ class CliTest : public ::testing::Test {
     return p;
   }
 
-  Salida correr(const std::string& argumentos) {
+  // `entorno`: variables set for the run, as the shell takes them before a command.
+  Salida correr(const std::string& argumentos, const std::string& entorno = "") {
     const fs::path err = carpeta / "stderr.txt";
     const std::string orden =
-        std::string("'") + VORLAN_CLI + "' " + argumentos + " 2>'" + err.string() + "'";
+        entorno + "'" + VORLAN_CLI + "' " + argumentos + " 2>'" + err.string() + "'";
     Salida s{};
     FILE* tubo = ::popen(orden.c_str(), "r");
     std::array<char, 4096> buf;

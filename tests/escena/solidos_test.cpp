@@ -165,12 +165,12 @@ TEST_F(SolidosTest, LosDialogosRechazanSinCambiarNada) {
       {{"0", "0", "0", "0", "40"}, radio, radio},
       {{"0", "0", "0", "-0", "0"}, radio, radio},
       {{"0", "0", "0", "10", "0"}, altura, std::nullopt},  // the cone: a flat fan
-      {{"1e7", "0", "0", "1e-3", "40"},
-       prueba::Mensaje{"No se puede extruir: altura nula o "
-                       "polígono sin área",
-                       "Extrusión inválida"},
-       radio},  // a radius lost beside the centre's size
+      // A radius lost beside the centre's size, or in denormals: the sides have no area.
+      {{"1e7", "0", "0", "1e-3", "40"}, radio, radio},
+      {{"0", "0", "0", "1e-45", "10"}, radio, radio},
       {{"0", "0", "0", "2e18", "40"}, rango, rango},
+      // Beyond the range and lost in rounding too: the range is what is told.
+      {{"2e18", "0", "0", "10", "10"}, rango, rango},
   };
   for (const auto& c : casos) {
     for (bool escono : {false, true}) {

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "carpeta.h"
 #include "files/disco.h"
 #include "files/o3d.h"
 #include "files/obj.h"
@@ -48,15 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNombre{"modelo.ob", false}, CasoNombre{"carpeta.obj/modelo", false},
                       CasoNombre{"carpeta.obj/", false}));
 
-class Disco : public ::testing::Test {
+class Disco : public prueba::ConCarpeta {
  protected:
-  void SetUp() override {
-    carpeta =
-        fs::temp_directory_path() / ("vorlan-files-" + std::to_string(std::random_device{}()));
-    fs::create_directories(carpeta);
-  }
-  void TearDown() override { fs::remove_all(carpeta); }
-
   std::set<std::string> nombres() const {
     std::set<std::string> n;
     for (const auto& e : fs::directory_iterator(carpeta)) n.insert(e.path().filename());
@@ -69,8 +63,6 @@ class Disco : public ::testing::Test {
     const Contenido c = leertodo(ruta);
     return c.estado == Lectura::bien ? c.datos : "<none>";
   }
-
-  fs::path carpeta;
 };
 
 TEST_F(Disco, ElNombreEligeElFormatoAlGuardarYAlLeer) {

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "carpeta.h"
 #include "escenas.h"
 #include "files/archivo.h"
 #include "files/disco.h"
@@ -23,21 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using prueba::agregarcara;
 
-class ArchivoAssimp : public ::testing::Test {
- protected:
-  void SetUp() override {
-    carpeta =
-        fs::temp_directory_path() / ("vorlan-assimp-" + std::to_string(std::random_device{}()));
-    fs::create_directories(carpeta);
-  }
-  void TearDown() override { fs::remove_all(carpeta); }
-
-  void escribir(const fs::path& ruta, std::string_view datos) const {
-    std::ofstream(ruta, std::ios::binary) << datos;
-  }
-
-  fs::path carpeta;
-};
+using ArchivoAssimp = prueba::ConCarpeta;
 
 std::string nombredeprueba(std::string n) {
   for (char& c : n)
@@ -179,7 +166,7 @@ class AssimpTexto : public ArchivoAssimp, public ::testing::WithParamInterface<C
 
 TEST_P(AssimpTexto, LeePuntosYPoligonosComoEstan) {
   const CasoTexto& c = GetParam();
-  escribir(carpeta / c.archivo, c.texto);
+  escribir(c.archivo, c.texto);
   Modelo m;
   const ResultadoLectura r = leerarchivo(carpeta / c.archivo, m);
   ASSERT_EQ(r.estado, Lectura::bien);
@@ -286,7 +273,7 @@ TEST_P(AssimpGuardado, UnPrismaConcavoVuelveEnteroYHaciaFuera) {
   ASSERT_EQ(guardararchivo(ruta, m), Escritura::bien);
   const Contenido escrito = leertodo(ruta);
   ASSERT_EQ(escrito.estado, Lectura::bien);
-  ASSERT_EQ(std::optional(escrito.datos), modeloaassimp(m, formatode(GetParam())));
+  ASSERT_EQ(escrito.datos, modeloaassimp(m, formatode(GetParam())).bytes);
   if (formatode(GetParam()) == "stl") esperarnormalesdestl(escrito.datos);
 
   Modelo leido;
@@ -309,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Formatos, AssimpGuardado, ::testing::Values("m.stl", "m
                          [](const auto& info) { return nombredeprueba(info.param); });
 
 TEST_F(ArchivoAssimp, UnFalloAlGuardarNoDejaRastroYLosFormatosSoloLeidosNoSeEscriben) {
-  escribir(carpeta / "archivo", "sin tocar");
+  escribir("archivo", "sin tocar");
   fs::create_directory(carpeta / "carpeta.stl");
   const Modelo m = prismaL();
   for (const char* nombre : {"archivo/m.stl", "archivo/m.ply", "carpeta.stl", "m.off", "m.glb",
@@ -331,7 +318,7 @@ class AssimpRechazo : public ArchivoAssimp, public ::testing::WithParamInterface
 
 TEST_P(AssimpRechazo, SeRechazaSinModelo) {
   const CasoRechazo& c = GetParam();
-  escribir(carpeta / c.archivo, c.datos);
+  escribir(c.archivo, c.datos);
   Modelo m;
   const ResultadoLectura r = leerarchivo(carpeta / c.archivo, m);
   EXPECT_EQ(r.estado, c.estado);
@@ -339,13 +326,13 @@ TEST_P(AssimpRechazo, SeRechazaSinModelo) {
 }
 
 std::string stlcortado() {
-  std::string stl = modeloaassimp(prismaL(), "stl").value();
+  std::string stl = modeloaassimp(prismaL(), "stl").bytes;
   stl.resize(stl.size() - 10);
   return stl;
 }
 
 std::string plyconnan() {
-  std::string ply = modeloaassimp(prismaL(), "ply").value();
+  std::string ply = modeloaassimp(prismaL(), "ply").bytes;
   const size_t datos = ply.find("end_header\n") + 11;
   const uint32_t nan = std::bit_cast<uint32_t>(std::numeric_limits<float>::quiet_NaN());
   std::memcpy(ply.data() + datos + 4, &nan, 4);  // the first point's y
@@ -378,7 +365,7 @@ TEST_F(ArchivoAssimp, LoQueNoSePuedeLeerNoAbre) {
 
 // Files are cut to size by a sparse tail, so nothing large is written.
 TEST_F(ArchivoAssimp, LoQueLeeAssimpTieneCota) {
-  escribir(carpeta / "grande.ply", "ply\nformat ascii 1.0\n");
+  escribir("grande.ply", "ply\nformat ascii 1.0\n");
   fs::resize_file(carpeta / "grande.ply", mayorarchivoassimp + 1);
   Modelo m;
   EXPECT_EQ(leerarchivo(carpeta / "grande.ply", m).estado, Lectura::demasiadogrande);
@@ -456,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoAjeno{"PLY/pond.0.ply", Lectura::malformado, 0, 0, 0},
                       CasoAjeno{"OFF/Cube.off", Lectura::bien, 8, 6, 0},
                       CasoAjeno{"OFF/Wuson.off", Lectura::bien, 2117, 3732, 0},
-                      CasoAjeno{"OFF/invalid.off", Lectura::bien, 1, 0, 1},
+                      CasoAjeno{"OFF/invalid.off", Lectura::bien, 3, 0, 1},
                       CasoAjeno{"invalid/OutOfMemory.off", Lectura::malformado, 0, 0, 0},
                       CasoAjeno{"invalid/empty.off", Lectura::malformado, 0, 0, 0},
                       CasoAjeno{"invalid/empty.ply", Lectura::malformado, 0, 0, 0},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/obj.h"
-#include "files/repetidos.h"
+#include "model/repetidos.h"
 #include "modelos.h"
 
 namespace vorlan {

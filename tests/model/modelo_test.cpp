@@ -188,7 +188,7 @@ struct CasoNormal {
 };
 
 // Regression: faces with a proper normal were dropped where the chosen corner failed: its
-// edges in line, or its cross product beyond the range of a float.
+// edges in line, or its cross product beyond the range of a float (or among its denormals).
 TEST(Normaldecara, CarasValidasQueLaEsquinaNoResuelve) {
   std::vector<CasoNormal> casos{
       {"puntoenunladoprimero",
@@ -198,6 +198,11 @@ TEST(Normaldecara, CarasValidasQueLaEsquinaNoResuelve) {
        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0.5f, 0}},
        Punto3{0, 0, 1}},
       {"circulode65535puntos", circulo(65535), Punto3{0, 0, 1}},
+      // A cross product among the denormals: its length rounded to float made a normal
+      // 0.94 long.
+      {"productodenormal",
+       {{0, 0, 0}, {1e-22f, 0, 0}, {0, 3e-23f, 3e-23f}},
+       Punto3{0, -0.70710677f, 0.70710677f}},
       {"alineados", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, std::nullopt},
       // 2000 long and 1e-4 wide: the corner fails, and the face is too thin as a whole.
       {"astilla", {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {1000, 0.0001f, 0}}, std::nullopt}};

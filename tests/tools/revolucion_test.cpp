@@ -95,14 +95,38 @@ TEST(Revolucion, UnConoDeAlturaCeroEsUnAbanicoPlano) {
 }
 
 TEST(Revolucion, RechazaLoQueNoDaUnSolido) {
-  EXPECT_EQ(cono({0, 0, 0}, 0, 40, arranque).rechazo, Rechazo::sinarea);
-  EXPECT_EQ(cilindro({0, 0, 0}, 0, 40, arranque).rechazo, Rechazo::sinarea);
-  EXPECT_EQ(cilindro({0, 0, 0}, 10, 0, arranque).rechazo, Rechazo::sinarea);
-  // A radius that rounds away beside the centre.
-  EXPECT_EQ(cono({1e7, 0, 0}, 1e-3f, 40, arranque).rechazo, Rechazo::sinarea);
-  EXPECT_EQ(cono({0, 0, 0}, 3e38f, 40, arranque).rechazo, Rechazo::fuerarango);
-  EXPECT_EQ(cilindro({0, 0, 0}, 10, 3e38f, arranque).rechazo, Rechazo::fuerarango);
-  EXPECT_EQ(cono({3e38f, 0, 0}, 3e38f, 40, arranque).rechazo, Rechazo::fuerarango);
+  struct Caso {
+    const char* que;
+    Punto3 centro;
+    float radio, altura;
+    Rechazo cilindro, cono;
+  };
+  const Caso casos[] = {
+      {"radius 0", {0, 0, 0}, 0, 40, Rechazo::sinradio, Rechazo::sinradio},
+      {"height 0 (a cone is a flat fan)", {0, 0, 0}, 10, 0, Rechazo::sinarea, Rechazo{}},
+      // Base points that round to one float beside the centre: sides without area.
+      {"radius lost beside the centre",
+       {1e7, 0, 0},
+       1e-3f,
+       40,
+       Rechazo::sinradio,
+       Rechazo::sinradio},
+      {"radius of denormals", {0, 0, 0}, 1e-45f, 10, Rechazo::sinradio, Rechazo::sinradio},
+      {"at the edge of the range", {1e18f, 0, 0}, 10, 10, Rechazo::sinradio, Rechazo::sinradio},
+      // The range is told before the area that the base lost in rounding.
+      {"centre beyond the range", {2e18f, 0, 0}, 10, 10, Rechazo::fuerarango, Rechazo::fuerarango},
+      {"radius beyond the range", {0, 0, 0}, 3e38f, 40, Rechazo::fuerarango, Rechazo::fuerarango},
+      {"height beyond the range", {0, 0, 0}, 10, 3e38f, Rechazo::fuerarango, Rechazo::fuerarango},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EXPECT_EQ(cilindro(c.centro, c.radio, c.altura, arranque).rechazo, c.cilindro);
+    const std::optional<Rechazo> cono_ = cono(c.centro, c.radio, c.altura, arranque).rechazo;
+    if (c.cono == Rechazo{})
+      EXPECT_FALSE(cono_);
+    else
+      EXPECT_EQ(cono_, c.cono);
+  }
 }
 
 }  // namespace
