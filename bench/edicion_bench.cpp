@@ -54,7 +54,7 @@ void BM_Mover(benchmark::State& estado, banco::Generador generador, Punto3 centr
   for (auto _ : estado) {
     const Modelo::Marca antes = m.marca();
     const Arbol::Marca arbolantes = arbol.marca();
-    if (const auto n = transformarelegidos(m, arbol, caras, {}, mover, false).negativa) {
+    if (const auto n = transformarelegidos(m, &arbol, caras, {}, mover, false).negativa) {
       estado.SkipWithError(std::string(n->mensaje).c_str());
       break;
     }

@@ -138,6 +138,36 @@ void BM_Rueda(benchmark::State& estado) {
 }
 BENCHMARK(BM_Rueda)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// The torus of range(0) triangles minus a copy moved across its tube, as `restar 1 M` runs
+// it on the opened model: both solids found, the operation, and the result in place of the
+// operands, in the tree ready to paint. Each run is undone, untimed, for the next.
+void BM_RestarOrden(benchmark::State& estado) {
+  const auto triangulos = uint32_t(estado.range(0));
+  banco::Malla dos = banco::toro(triangulos), movido = dos;
+  for (Punto3& p : movido.vertices) p = {p.x + 37.25f, p.y + 11.5f, p.z + 23.75f};
+  const auto base = uint32_t(dos.vertices.size());
+  dos.vertices.insert(dos.vertices.end(), movido.vertices.begin(), movido.vertices.end());
+  for (auto t : movido.triangulos)
+    dos.triangulos.push_back({t[0] + base, t[1] + base, t[2] + base});
+  const fs::path ruta =
+      fs::temp_directory_path() / ("vorlan-bench-" + std::to_string(::getpid()) + "-dostoros.obj");
+  std::ofstream(ruta) << banco::textoobj(dos);
+  VentanaImagen ventana({640, 480});
+  Nucleo nucleo(ventana);
+  const bool abierto = mandar(nucleo, "abrir " + ruta.string()).hizo();
+  fs::remove(ruta);
+  if (!abierto) return estado.SkipWithError("the tori did not open");
+  const std::string orden = "restar 1 " + std::to_string(movido.triangulos.size() + 1);
+  for (auto _ : estado) {
+    if (!mandar(nucleo, orden).hizo()) return estado.SkipWithError("the difference was refused");
+    estado.PauseTiming();
+    mandar(nucleo, "deshacer");
+    estado.ResumeTiming();
+  }
+  estado.counters["caras"] = double(dos.triangulos.size());
+}
+BENCHMARK(BM_RestarOrden)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 // A script as `vorlan-cli guion` runs it, read and run, its picture painted once at the end.
 void guion(benchmark::State& estado, const std::string& texto) {
   for (auto _ : estado) {

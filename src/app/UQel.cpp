@@ -31,6 +31,7 @@
 #include "app/Uacerca.h"
 #include "app/Ucilindro.h"
 #include "app/Ucono.h"
+#include "app/Uoperacion.h"
 #include "app/Uplano.h"
 #include "app/Uplanocorte.h"
 #include "app/Uvistas.h"
@@ -123,6 +124,8 @@ void TForm1::crearsecundarias() {
   Formrotar = crearrotar(this, nucleo_, reflejo, ejecutor);
   Formreflejar = crearreflejar(this, nucleo_, reflejo, ejecutor);
   Formescalar = crearescalar(this, nucleo_, reflejo, ejecutor);
+  Formoperacion = new TFormoperacion(this, nucleo_, reflejo, ejecutor);
+  Formoperacion->dejarver(Image1, Image2);
 }
 
 void TForm1::colocar(QWidget* control, QRect rect, Ancla ancla) {
@@ -316,6 +319,9 @@ void TForm1::conectar() {
   connect(Rotar1, &QAction::triggered, this, [this] { Formrotar->show(); });
   connect(Reflejar1, &QAction::triggered, this, [this] { Formreflejar->show(); });
   connect(Escalar1, &QAction::triggered, this, [this] { Formescalar->show(); });
+  operacion(Unir1, "unir", "Unir");
+  operacion(Restar1, "restar", "Restar");
+  operacion(Intersecar1, "intersecar", "Intersecar");
   connect(TBsombra, &QAction::triggered, this,
           [this](bool pulsado) { despachar(orden("sombrear", {pulsado})); });
   connect(Botonvision, &QPushButton::clicked, this, [this] {
@@ -416,7 +422,7 @@ void TForm1::reflejar() {
   // dialog picks, the mode it will give back stays pressed.
   if (const std::optional<int> n = numeroherramienta(e.modo))
     herramientas()[size_t(*n)]->setChecked(true);
-  paneles[1]->setText(qtexto(textoseleccion(e.seleccion)));
+  paneles[1]->setText(qtexto(nucleo_.textoseleccion()));
   Botonlinea->setEnabled(e.controles.linea);
   Botoncara->setEnabled(e.controles.cara);
   // A face closed hands the focus back to "Cara", before the box it leaves is disabled and
@@ -558,7 +564,20 @@ void TForm1::ponerpunto(Modo modo, Punto3 p) {
 }
 
 // The solids' operation takes it once its dialog is there.
-void TForm1::ponercara(uint32_t) {}
+void TForm1::ponercara(uint32_t numero) {
+  if (Formoperacion->isVisible()) Formoperacion->ponercara(numero);
+}
+
+// With faces of exactly two solids selected the operation takes them at once; else its
+// dialog asks for them.
+void TForm1::operacion(QAction* accion, const char* nombre, const QString& titulo) {
+  connect(accion, &QAction::triggered, this, [this, nombre, titulo] {
+    if (const std::optional<std::array<uint32_t, 2>> dos = dossolidoselegidos(nucleo_.escena))
+      despachar(orden(nombre, {int((*dos)[0]), int((*dos)[1])}));
+    else
+      Formoperacion->mostrar(nombre, titulo);
+  });
+}
 
 Tamano TForm1::tamanoimagen1() const {
   return Image1->tamanopixeles();

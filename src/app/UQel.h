@@ -30,6 +30,7 @@ class QToolBar;
 namespace vorlan {
 
 class DialogoEdicion;
+class TFormoperacion;
 class MenuRecientes;
 class TFormAcerca;
 class TFormAyuda;
@@ -101,6 +102,8 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
 
   void crearcontroles(QWidget* area);
   void crearbarra(QWidget* area);
+  // An item of "Operaciones": the order `nombre` on the two solids selected, or its dialog.
+  void operacion(QAction* accion, const char* nombre, const QString& titulo);
   // The menus with their keys (menus.cpp).
   void crearmenus();
   // The menu "Ver": zoom and framing, each with its shortcut.
@@ -178,7 +181,8 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   MenuRecientes* Abrirreciente1 = nullptr;
   QAction *Seleccionartodo1 = nullptr, *Seleccionarnada1 = nullptr, *Borrar1 = nullptr,
           *Mover1 = nullptr, *Copiar1 = nullptr, *Rotar1 = nullptr, *Reflejar1 = nullptr,
-          *Escalar1 = nullptr;
+          *Escalar1 = nullptr, *Unir1 = nullptr, *Restar1 = nullptr, *Intersecar1 = nullptr;
+  QMenu* Operaciones1 = nullptr;
   QAction *Acercar1 = nullptr, *Alejar1 = nullptr, *Tamanoreal1 = nullptr, *Encuadrar1 = nullptr;
 
   TFormvistas* Formvistas = nullptr;
@@ -189,6 +193,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   TFormAcerca* FormAcerca = nullptr;
   DialogoEdicion *Formmover = nullptr, *Formcopiar = nullptr, *Formrotar = nullptr,
                  *Formreflejar = nullptr, *Formescalar = nullptr;
+  TFormoperacion* Formoperacion = nullptr;
   TFormAyuda* FormAyuda = nullptr;  // none until first asked for
 
  private:

@@ -48,6 +48,12 @@ void TForm1::crearmenus() {
   item(edicion, Rotar1, "Rotar1", "R&otar…");
   item(edicion, Reflejar1, "Reflejar1", "Re&flejar…");
   item(edicion, Escalar1, "Escalar1", "&Escalar…");
+  edicion->addSeparator();
+  Operaciones1 = edicion->addMenu("O&peraciones");
+  Operaciones1->setObjectName("Operaciones1");
+  item(Operaciones1, Unir1, "Unir1", "&Unir");
+  item(Operaciones1, Restar1, "Restar1", "&Restar");
+  item(Operaciones1, Intersecar1, "Intersecar1", "&Intersecar");
   QMenu* opciones = menuBar()->addMenu("&Opciones");
   opciones->setObjectName("Opciones1");
   item(opciones, Vistas1, "Vistas1", "&Vistas");

@@ -345,10 +345,11 @@ int guion(const std::string& archivo, const Opciones& o) {
   nucleo.despachar(orden("sombrear", {o.sombrear}));
   nucleo.maximocarasarbol = carasarbol(o);
   if (o.abrir && !abrir(nucleo, *o.abrir)) return 1;
-  std::vector<std::string> avisos;
+  EcosGuion ecos;
   const auto& ordenes = std::get<std::vector<LineaGuion>>(leido);
-  const std::optional<FalloGuion> f = ejecutarguion(nucleo, ordenes, &avisos);
-  for (const std::string& a : avisos) std::fprintf(stderr, "%s\n", a.c_str());
+  const std::optional<FalloGuion> f = ejecutarguion(nucleo, ordenes, &ecos);
+  for (const std::string& a : ecos.avisos) (void)std::fprintf(stderr, "%s\n", a.c_str());
+  for (const std::string& s : ecos.salidas) (void)std::printf("%s\n", s.c_str());
   if (f) {
     std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
     return f->codigo;

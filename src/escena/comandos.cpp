@@ -52,6 +52,7 @@ constexpr std::array pseleccionar{
     Parametro{Tipo::numero, "N", true}};
 constexpr std::array protar{punto(), punto("AX,AY,AZ"), real("GRADOS")};
 constexpr std::array pescalar{punto(), real("F")};
+constexpr std::array pdossolidos{entero("N"), entero("M")};
 
 constexpr uint8_t modeloyvista = tocamodelo | tocavista;
 
@@ -152,6 +153,20 @@ const std::array tabla{
     Comando{"escalar",
             "«Escalar…»: lo seleccionado, desde el punto por el factor F (negativo, reflejado)",
             pescalar, tocamodelo, ejecutarescalar},
+    Comando{"medir",
+            "«Medir»: la distancia entre los dos puntos y sus partes en X, Y, Z, escrita en la "
+            "barra de estado (y, en un guion, en la salida)",
+            pdospuntos, tocanada, ejecutarmedir},
+    Comando{"unir",
+            "«Unir»: la unión del sólido de la cara N y el de la cara M (desde 1 en el orden en "
+            "que se guardan), en lugar de ambos",
+            pdossolidos, tocamodelo, ejecutarunir},
+    Comando{"restar", "«Restar»: el sólido de la cara N menos el de la cara M, en lugar de ambos",
+            pdossolidos, tocamodelo, ejecutarrestar},
+    Comando{"intersecar",
+            "«Intersecar»: la parte común del sólido de la cara N y el de la cara M, en lugar "
+            "de ambos",
+            pdossolidos, tocamodelo, ejecutarintersecar},
     Comando{"deshacer", "«Deshacer»: el último cambio del modelo deshecho", nada, tocamodelo,
             ejecutardeshacer, Registra::linea, Necesita::nada, false},
     Comando{"rehacer", "«Rehacer»: el último cambio deshecho, hecho de nuevo", nada, tocamodelo,

@@ -40,26 +40,27 @@ struct Desenlace {
   Pintura pintura;
   std::optional<std::string> estado;               // for panel 0 of the status bar
   std::optional<std::array<std::string, 6>> caja;  // for X1 … Z2
+  std::optional<std::string> salida;               // what a script prints of it (medir)
   // What the record keeps of the command when not its own line: the script lines that give
   // its result back whatever the view (a pick, as the selection it made).
   std::vector<std::string> registro;
 
-  static Desenlace hecho(Pintura p = {}) { return {Tipo::hecho, {}, {}, p, {}, {}, {}}; }
+  static Desenlace hecho(Pintura p = {}) { return {Tipo::hecho, {}, {}, p, {}, {}, {}, {}}; }
   // Done with `p`, or the refusal of a function that answers in the program's words.
   static Desenlace de(const std::optional<Negativa>& negativa, Pintura p) {
     return negativa ? rechazado(negativa->mensaje, negativa->titulo) : hecho(p);
   }
   static Desenlace aviso(std::string_view texto, std::string_view titulo, Pintura p = {}) {
-    return {Tipo::aviso, std::string(texto), std::string(titulo), p, {}, {}, {}};
+    return {Tipo::aviso, std::string(texto), std::string(titulo), p, {}, {}, {}, {}};
   }
   static Desenlace rechazado(std::string_view texto, std::string_view titulo, Pintura p = {}) {
-    return {Tipo::rechazado, std::string(texto), std::string(titulo), p, {}, {}, {}};
+    return {Tipo::rechazado, std::string(texto), std::string(titulo), p, {}, {}, {}, {}};
   }
   static Desenlace error(std::string_view texto) {
-    return {Tipo::error, std::string(texto), {}, {}, {}, {}, {}};
+    return {Tipo::error, std::string(texto), {}, {}, {}, {}, {}, {}};
   }
   static Desenlace incorrecto(std::string_view texto) {
-    return {Tipo::incorrecto, std::string(texto), {}, {}, {}, {}, {}};
+    return {Tipo::incorrecto, std::string(texto), {}, {}, {}, {}, {}, {}};
   }
 
   // The command did its work (with or without a warning).

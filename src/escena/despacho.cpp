@@ -6,6 +6,7 @@
 
 #include "escena/diario.h"
 #include "escena/nucleo.h"
+#include "escena/seleccionar.h"
 #include "files/archivo.h"
 #include "tools/plano.h"
 
@@ -57,6 +58,7 @@ Desenlace Nucleo::despachar(const Orden& o) {
                                  uso(o.comando->parametros));
   Desenlace d = ejecutar(o);
   if (d.hizo()) grabar(o, d.registro);
+  if (o.comando->toca & (tocamodelo | tocaseleccion)) textoseleccion_.reset();
   Pintura p = d.pintura;
   if (o.trazada) p.principal = Principal::igual;
   if (p.reproyectar) proyectado_ = false;
@@ -65,6 +67,12 @@ Desenlace Nucleo::despachar(const Orden& o) {
   if (d.estado) ventana_.textoestado(*d.estado);
   if (d.caja) ventana_.mostrarcaja(*d.caja);
   return d;
+}
+
+const std::string& Nucleo::textoseleccion() {
+  if (!textoseleccion_)
+    textoseleccion_ = vorlan::textoseleccion(escena.modelo, escena.seleccion, escena.separador);
+  return *textoseleccion_;
 }
 
 Desenlace Nucleo::ejecutar(const Orden& o) {

@@ -10,6 +10,10 @@
 
 namespace vorlan {
 
+Arbol* arbolde(Escena& e) {
+  return e.pintor == Pintor::arbol ? &e.arbol : nullptr;
+}
+
 namespace {
 
 std::optional<Negativa> hecha(Escena& e, Edicion r) {
@@ -22,8 +26,8 @@ std::optional<Negativa> hecha(Escena& e, Edicion r) {
 std::optional<Negativa> aplicar(Escena& e, const std::variant<Afin, Negativa>& afin, bool copiar) {
   if (const Negativa* n = std::get_if<Negativa>(&afin)) return *n;
   const Seleccion& s = e.seleccion;
-  return hecha(
-      e, transformarelegidos(e.modelo, e.arbol, s.caras, s.lineas, std::get<Afin>(afin), copiar));
+  return hecha(e, transformarelegidos(e.modelo, arbolde(e), s.caras, s.lineas, std::get<Afin>(afin),
+                                      copiar));
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ std::array<Punto3, 3> trespuntosdelplano(const PlanoDibujo& plano) {
 }
 
 std::optional<Negativa> borrarseleccion(Escena& e) {
-  return hecha(e, borrarelegidos(e.modelo, e.arbol, e.seleccion.caras, e.seleccion.lineas));
+  return hecha(e, borrarelegidos(e.modelo, arbolde(e), e.seleccion.caras, e.seleccion.lineas));
 }
 
 std::optional<Negativa> moverseleccion(Escena& e, Punto3 d) {

@@ -11,6 +11,9 @@
 
 namespace vorlan {
 
+// The tree that edits keep up with the model: none for a model drawn by depth.
+Arbol* arbolde(Escena& e);
+
 // The drawing plane as three points: its origin and one unit along each of its axes.
 std::array<Punto3, 3> trespuntosdelplano(const PlanoDibujo& plano);
 

@@ -41,6 +41,12 @@ Desenlace ejecutarextruir(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarcilindro(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarcono(Nucleo& n, const Argumentos& a);
 
+// Measuring, and the operations on solids (comandos_operaciones.cpp).
+Desenlace ejecutarmedir(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarunir(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarrestar(Nucleo& n, const Argumentos& a);
+Desenlace ejecutarintersecar(Nucleo& n, const Argumentos& a);
+
 // Files (comandos_archivos.cpp).
 Desenlace ejecutarnuevo(Nucleo& n, const Argumentos& a);
 Desenlace ejecutarabrir(Nucleo& n, const Argumentos& a);

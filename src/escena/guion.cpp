@@ -57,12 +57,14 @@ std::variant<std::vector<LineaGuion>, FalloGuion> leerguion(std::string_view tex
 }
 
 std::optional<FalloGuion> ejecutarguion(Nucleo& nucleo, std::span<const LineaGuion> ordenes,
-                                        std::vector<std::string>* avisos) {
+                                        EcosGuion* ecos) {
   Nucleo::Lote lote(nucleo);
   for (const LineaGuion& l : ordenes) {
     const Desenlace d = nucleo.despachar(l.orden);
     if (!d.hizo()) return fallo(l.linea, d);
-    if (avisos && d.tipo == Desenlace::Tipo::aviso) avisos->push_back(d.texto);
+    if (!ecos) continue;
+    if (d.tipo == Desenlace::Tipo::aviso) ecos->avisos.push_back(d.texto);
+    if (d.salida) ecos->salidas.push_back(*d.salida);
   }
   lote.terminar();
   return std::nullopt;

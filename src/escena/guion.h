@@ -35,11 +35,17 @@ Resultado<std::optional<Orden>> leerlinea(std::string_view linea);
 // The orders of a script, or its first line that is none.
 std::variant<std::vector<LineaGuion>, FalloGuion> leerguion(std::string_view texto);
 
+// What a script's orders said while they ran: the warnings' texts, and what they print
+// (the measures of medir), in order.
+struct EcosGuion {
+  std::vector<std::string> avisos, salidas;
+};
+
 // Runs the orders in one batch (the main view painted once, at the end), stopping at the
-// first one that does not do its work. Warnings do not stop it; their texts go to
-// `avisos` when given.
+// first one that does not do its work. Warnings do not stop it. What they said goes to
+// `ecos` when given.
 std::optional<FalloGuion> ejecutarguion(Nucleo& nucleo, std::span<const LineaGuion> ordenes,
-                                        std::vector<std::string>* avisos = nullptr);
+                                        EcosGuion* ecos = nullptr);
 
 // Reads and runs the lines one by one in one batch, as far as they go: a journal that
 // does not replay whole keeps what it did replay. Nothing when every line ran.

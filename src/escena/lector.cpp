@@ -1,6 +1,8 @@
 // Reading the window's boxes into orders.
 #include "escena/lector.h"
 
+#include <charconv>
+
 #include "model/numeros.h"
 
 namespace vorlan {
@@ -93,6 +95,19 @@ Resultado<Orden> ordensolido(std::string_view nombre, const std::array<std::stri
   return conreales(textos, separador, true, [&](const std::vector<float>& v) {
     return orden(nombre, {punto(v, 0), v[3], v[4]});
   });
+}
+
+Resultado<Orden> ordenoperacion(std::string_view nombre, const std::array<std::string, 2>& textos) {
+  for (const std::string& t : textos)
+    if (t.empty()) return Desenlace::rechazado("Falta llenar algún campo", "Campos vacios");
+  std::array<int, 2> numeros{};
+  for (size_t i = 0; i < 2; ++i) {
+    const std::string& t = textos[i];
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), numeros[i]);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || numeros[i] < 1)
+      return Desenlace::rechazado("El número de cara no es válido", "Número inválido");
+  }
+  return orden(nombre, {numeros[0], numeros[1]});
 }
 
 }  // namespace vorlan

@@ -44,4 +44,8 @@ Resultado<Orden> ordenescalar(std::span<const std::string> textos, char separado
 Resultado<Orden> ordensolido(std::string_view nombre, const std::array<std::string, 5>& textos,
                              char separador);
 
+// "Unir", "Restar", "Intersecar" ("unir", "restar", "intersecar"): the numbers of a face of
+// each solid, none empty, each a whole number from 1.
+Resultado<Orden> ordenoperacion(std::string_view nombre, const std::array<std::string, 2>& textos);
+
 }  // namespace vorlan

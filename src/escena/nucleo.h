@@ -95,6 +95,10 @@ class Nucleo : private EntornoRaton {
   // again at its new size.
   void fijarrazon(double razon);
 
+  // The status bar's word on the selection (seleccionar.h's textoseleccion), worked out
+  // again only after a command that may have changed it.
+  const std::string& textoseleccion();
+
   // --- Undo and redo (comandos_historia.cpp)
   bool hayquedeshacer() const;
   bool hayquerehacer() const;
@@ -223,6 +227,7 @@ class Nucleo : private EntornoRaton {
   Registro registro_;
   Diario* diario_ = nullptr;
   std::optional<std::pair<std::string, Apertura>> preparada_;
+  std::optional<std::string> textoseleccion_;  // nothing until asked for since a change
 };
 
 }  // namespace vorlan

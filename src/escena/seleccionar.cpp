@@ -5,6 +5,9 @@
 #include <iterator>
 
 #include "hidden/eleccion.h"
+#include "hidden/profundidad.h"
+#include "tools/medidas.h"
+#include "tools/poliedro.h"
 
 namespace vorlan {
 
@@ -59,11 +62,17 @@ std::vector<uint32_t> numerosen(const std::vector<uint32_t>& orden,
   return r;
 }
 
+// The face of the user's the main view shows at pixel (x, y), by the painter that drew it.
+std::optional<uint32_t> caraen(const Escena& e, int x, int y) {
+  if (e.pintor == Pintor::profundidad) return caraporprofundidad(e.modelo, e.vista, x, y);
+  return caraenpixel(e.arbol, e.modelo, e.vista, x, y);
+}
+
 }  // namespace
 
 void elegirenpixel(Escena& e, int x, int y, bool mas) {
   Seleccion nueva;
-  if (const std::optional<uint32_t> c = caraenpixel(e.arbol, e.modelo, e.vista, x, y))
+  if (const std::optional<uint32_t> c = caraen(e, x, y))
     nueva.caras.push_back(*c);
   else if (const std::optional<uint32_t> l = lineaenpixel(e.modelo, e.vista, x, y))
     nueva.lineas.push_back(*l);
@@ -98,7 +107,7 @@ std::optional<Negativa> seleccionarlineas(Escena& e, std::span<const uint32_t> n
 }
 
 std::optional<uint32_t> numerodecaraenpixel(const Escena& e, int x, int y) {
-  const std::optional<uint32_t> c = caraenpixel(e.arbol, e.modelo, e.vista, x, y);
+  const std::optional<uint32_t> c = caraen(e, x, y);
   if (!c) return std::nullopt;
   const std::vector<uint32_t> numero = numerosen(e.modelo.carasvivas(), std::span(&*c, 1));
   if (numero.empty()) return std::nullopt;
@@ -113,9 +122,27 @@ std::vector<uint32_t> numerosdelineas(const Escena& e) {
   return numerosen(lineasvivas(e.modelo), e.seleccion.lineas);
 }
 
-std::string textoseleccion(const Seleccion& s) {
+std::optional<std::array<uint32_t, 2>> dossolidoselegidos(const Escena& e) {
+  if (e.seleccion.caras.empty()) return std::nullopt;
+  const std::vector<uint32_t> vivas = e.modelo.carasvivas();
+  const std::vector<uint32_t> numeros = numerosen(vivas, e.seleccion.caras);
+  const Cierre c = cierre(poliedrode(e.modelo, vivas));
+  std::array<uint32_t, 2> r{numeros[0], 0};
+  for (uint32_t n : numeros) {
+    if (c.solido[n - 1] == c.solido[r[0] - 1]) continue;
+    if (r[1] != 0 && c.solido[n - 1] != c.solido[r[1] - 1]) return std::nullopt;  // a third
+    if (r[1] == 0) r[1] = n;
+  }
+  if (r[1] == 0) return std::nullopt;
+  return r;
+}
+
+std::string textoseleccion(const Modelo& m, const Seleccion& s, char separador) {
   if (s.vacia()) return {};
-  return std::to_string(s.caras.size()) + " caras, " + std::to_string(s.lineas.size()) + " líneas";
+  const std::string cuentas =
+      std::to_string(s.caras.size()) + " caras, " + std::to_string(s.lineas.size()) + " líneas";
+  if (s.caras.empty()) return cuentas;
+  return cuentas + "    " + textomedidas(medidasde(m, s.caras), separador);
 }
 
 void depurarseleccion(Escena& e) {

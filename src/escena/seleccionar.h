@@ -2,6 +2,7 @@
 // the status bar's word on it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,8 +38,14 @@ std::optional<uint32_t> numerodecaraenpixel(const Escena& e, int x, int y);
 std::vector<uint32_t> numerosdecaras(const Escena& e);
 std::vector<uint32_t> numerosdelineas(const Escena& e);
 
-// The status bar's second panel: "N caras, M líneas", empty when nothing is selected.
-std::string textoseleccion(const Seleccion& s);
+// When the selected faces belong to exactly two solids: the number in save order of a face
+// of each, the first being the first selected face's, as `unir N M` and the others take them.
+std::optional<std::array<uint32_t, 2>> dossolidoselegidos(const Escena& e);
+
+// The status bar's second panel: "N caras, M líneas", with the selected faces' area and,
+// when they close, their volume ("2 caras, 0 líneas    Área 600.0000    Volumen 1000.0000");
+// empty when nothing is selected.
+std::string textoseleccion(const Modelo& m, const Seleccion& s, char separador);
 // After an undo or a redo: what is no longer there leaves the selection.
 void depurarseleccion(Escena& e);
 

@@ -32,16 +32,17 @@ namespace {
 
 // The faces just made into the tree, or the tree built anew when the dead outweigh them.
 // A tree built anew takes nodes of its own: the old one stays for undo to go back to.
-void ponerenarbol(Arbol& arbol, Modelo& modelo, std::span<const uint32_t> nuevas) {
-  if (convienerehacer(arbol, modelo))
-    arbol.fijarraiz(construirarbol(arbol, modelo, modelo.carasvivas()));
+void ponerenarbol(Arbol* arbol, Modelo& modelo, std::span<const uint32_t> nuevas) {
+  if (!arbol) return;
+  if (convienerehacer(*arbol, modelo))
+    arbol->fijarraiz(construirarbol(*arbol, modelo, modelo.carasvivas()));
   else
-    insertarjuntas(arbol, modelo, nuevas);
+    insertarjuntas(*arbol, modelo, nuevas);
 }
 
 }  // namespace
 
-Edicion borrarelegidos(Modelo& modelo, Arbol& arbol, std::span<const uint32_t> caras,
+Edicion borrarelegidos(Modelo& modelo, Arbol* arbol, std::span<const uint32_t> caras,
                        std::span<const uint32_t> lineas) {
   if (caras.empty() && lineas.empty()) return {nadaseleccionado, {}, {}};
   modelo.borrar(caras, lineas);
@@ -49,7 +50,7 @@ Edicion borrarelegidos(Modelo& modelo, Arbol& arbol, std::span<const uint32_t> c
   return {};
 }
 
-Edicion transformarelegidos(Modelo& modelo, Arbol& arbol, std::span<const uint32_t> caras,
+Edicion transformarelegidos(Modelo& modelo, Arbol* arbol, std::span<const uint32_t> caras,
                             std::span<const uint32_t> lineas, const Afin& afin, bool copiar) {
   if (caras.empty() && lineas.empty()) return {nadaseleccionado, {}, {}};
   // Every new point is worked out and checked before anything changes.
@@ -77,6 +78,15 @@ Edicion transformarelegidos(Modelo& modelo, Arbol& arbol, std::span<const uint32
     const Punto3 a = extremos[k], b = extremos[k + 1];
     modelo.agregarlinea(a.x, a.y, a.z, b.x, b.y, b.z);
   }
+  ponerenarbol(arbol, modelo, e.caras);
+  return e;
+}
+
+Edicion reemplazarcaras(Modelo& modelo, Arbol* arbol, std::span<const uint32_t> quitadas,
+                        std::span<const std::vector<Punto3>> nuevas) {
+  modelo.borrar(quitadas, {});
+  Edicion e;
+  for (const std::vector<Punto3>& p : nuevas) e.caras.push_back(modelo.agregarcara(p, false));
   ponerenarbol(arbol, modelo, e.caras);
   return e;
 }

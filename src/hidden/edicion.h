@@ -24,16 +24,23 @@ struct Edicion {
   std::vector<uint32_t> caras, lineas;
 };
 
+// Each keeps `arbol` up with the model; with no tree (a model drawn by depth) there is none
+// to keep.
+//
 // Deletes faces of the user's (face numbers) and lines (their pairs' numbers), all there.
 // Nothing to delete is refused.
-Edicion borrarelegidos(Modelo& modelo, Arbol& arbol, std::span<const uint32_t> caras,
+Edicion borrarelegidos(Modelo& modelo, Arbol* arbol, std::span<const uint32_t> caras,
                        std::span<const uint32_t> lineas);
 // Faces and lines of their own for these, through `afin` (the faces' vertex order reversed
 // when it turns space inside out), put into the tree; moving, that is without `copiar`, the
 // originals are deleted. Refused, before anything changes, with nothing to edit, with a
 // point beyond ±limitesolido, or with a face whose points come to no usable normal.
-Edicion transformarelegidos(Modelo& modelo, Arbol& arbol, std::span<const uint32_t> caras,
+Edicion transformarelegidos(Modelo& modelo, Arbol* arbol, std::span<const uint32_t> caras,
                             std::span<const uint32_t> lineas, const Afin& afin, bool copiar);
+// Faces of the user's `nuevas` (each by its points, already checked) in place of `quitadas`,
+// which are deleted: the result of a solid operation replacing its operands.
+Edicion reemplazarcaras(Modelo& modelo, Arbol* arbol, std::span<const uint32_t> quitadas,
+                        std::span<const std::vector<Punto3>> nuevas);
 
 // Whether the tree's nodes of faces deleted outnumber the others, and it is time to build
 // it anew from the faces there are.

@@ -79,6 +79,12 @@ PlanoProfundidad planode(size_t n, Punto p) {
   return r;
 }
 
+// The z of a face's normal in the view; 0 for a face made since the last re-projection.
+float nzvista(const Modelo& modelo, const Vista& vista, uint32_t cara) {
+  const uint32_t o = modelo.cara(cara).normal + 2;
+  return o < vista.normalesvista.cuenta() ? vista.normalesvista[o] : 0.0f;
+}
+
 }  // namespace
 
 void PintorProfundidad::empezar(Tamano tamano, Color brocha, Color pluma) {
@@ -106,7 +112,7 @@ void PintorProfundidad::capa(const Modelo& modelo, const Vista& vista, const Lis
   });
   const std::vector<uint32_t>& caras = modelo.indicecaras();
   const size_t ancho = size_t(t.ancho);
-  const Recorte todo{0, t.ancho, 0, t.alto};
+  const Recorte todo = zona_.value_or(Recorte{0, t.ancho, 0, t.alto});
   tbb::parallel_for(Rango(0, caras.size(), 256), [&](const Rango& r) {
     thread_local std::vector<Pixel> pixeles;
     thread_local std::vector<double> cortes;
@@ -134,7 +140,7 @@ void PintorProfundidad::capa(const Modelo& modelo, const Vista& vista, const Lis
                 : 0.0f;
       const uint32_t lugar = uint32_t(i);
       pixelesdecara(
-          pixeles, dentrode(marco, t), cortes,
+          pixeles, comun(marco, todo), cortes,
           [&](int y, int x0, int x1) {
             uint64_t* fila = cercanas_.data() + size_t(y) * ancho;
             for (int x = x0; x < x1; ++x) anotar(fila[x], fragmento(plano.en(x, y), lugar, true));
@@ -156,13 +162,17 @@ void PintorProfundidad::capa(const Modelo& modelo, const Vista& vista, const Lis
   });
 }
 
+template <typename Colorear>
+void PintorProfundidad::capadelmodelo(const Modelo& modelo, const Vista& vista, Colorear color,
+                                      bool sesgo) {
+  capa(
+      modelo, vista, vista.puntosvista,
+      [&](uint32_t cara) { return nzvista(modelo, vista, cara) < 0; },
+      [&](uint32_t o) { return vista.puntosvista[o + 2]; }, color, sesgo);
+}
+
 void PintorProfundidad::modelo(const Modelo& modelo, const Vista& vista, bool sombrear,
                                std::span<const uint32_t> elegidas) {
-  const ListaReales& nv = vista.normalesvista;
-  auto nz = [&](uint32_t cara) {
-    const uint32_t o = modelo.cara(cara).normal + 2;
-    return o < nv.cuenta() ? nv[o] : 0.0f;
-  };
   elegidas_.assign(modelo.caras().cuenta() / 64 + 1, 0);
   for (uint32_t c : elegidas) elegidas_[c / 64] |= uint64_t{1} << (c % 64);
   auto elegida = [&](uint32_t cara) {
@@ -171,15 +181,30 @@ void PintorProfundidad::modelo(const Modelo& modelo, const Vista& vista, bool so
   };
   const uint32_t brocha = rgbde(calco_.brocha), pluma = rgbde(calco_.pluma),
                  resalte = rgbde(colorresalte);
-  capa(
-      modelo, vista, vista.puntosvista, [&](uint32_t cara) { return nz(cara) < 0; },
-      [&](uint32_t o) { return vista.puntosvista[o + 2]; },
+  capadelmodelo(
+      modelo, vista,
       [&](uint32_t cara, bool relleno) {
         if (!relleno && elegida(cara)) return resalte;
-        if (sombrear) return rgbde(sombra(nz(cara)));
+        if (sombrear) return rgbde(sombra(nzvista(modelo, vista, cara)));
         return relleno ? brocha : pluma;
       },
       !sombrear || !elegidas.empty());
+}
+
+std::optional<uint32_t> PintorProfundidad::caraen(const Modelo& modelo, const Vista& vista,
+                                                  Tamano tamano, int x, int y) {
+  if (x < 0 || y < 0 || x >= tamano.ancho || y >= tamano.alto) return std::nullopt;
+  empezar(tamano, negro, negro);
+  zona_ = Recorte{x, x + 1, y, y + 1};
+  // The "colour" a pixel gets is the record that wins it, plus one: 0 is the background.
+  capadelmodelo(
+      modelo, vista, [](uint32_t cara, bool) { return cara + 1; }, true);
+  zona_.reset();
+  const uint32_t ganadora = calco_.pixeles[size_t(y) * size_t(tamano.ancho) + size_t(x)];
+  if (ganadora == 0) return std::nullopt;
+  const uint32_t o = modelo.origen(ganadora - 1);
+  if (o == Modelo::ninguna) return std::nullopt;
+  return o;
 }
 
 void PintorProfundidad::caracubo(const CaraCubo& cara, const Modelo& modelo, const Vista& vista) {
@@ -219,6 +244,11 @@ void dibujarporprofundidad(const CuboVistas& cubo, const Modelo& modelo, const V
     for (size_t i : orden.despues) p.caracubo(cubo.cubovistas[i], modelo, vista);
   }
   p.pintar(mapa);
+}
+
+std::optional<uint32_t> caraporprofundidad(const Modelo& modelo, const Vista& vista, int x, int y) {
+  thread_local PintorProfundidad p;
+  return p.caraen(modelo, vista, {vista.anchoimagen, vista.altoimagen}, x, y);
 }
 
 }  // namespace vorlan

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "hidden/cubo.h"
 #include "model/modelo.h"
 #include "view/lienzo.h"
+#include "view/trazado.h"
 #include "view/vista.h"
 
 namespace vorlan {
@@ -32,6 +34,10 @@ class PintorProfundidad {
   void caracubo(const CaraCubo& cara, const Modelo& modelo, const Vista& vista);
   // The frame laid over the canvas, whose brush and pen end as the hidden-line colours.
   void pintar(Lienzo& mapa);
+  // The face of the user's that modelo() would show at pixel (x, y) of a frame of this size
+  // (its fill or, in hidden line, its outline); nothing where the background shows.
+  std::optional<uint32_t> caraen(const Modelo& modelo, const Vista& vista, Tamano tamano, int x,
+                                 int y);
 
  private:
   // A point of the layer: its pixel, where it lies in pixels unrounded, and its depth.
@@ -47,11 +53,15 @@ class PintorProfundidad {
   template <typename Ve, typename Profundidad, typename Colorear>
   void capa(const Modelo& modelo, const Vista& vista, const ListaReales& puntos, Ve ve,
             Profundidad profundidad, Colorear color, bool sesgo);
+  // capa() over the user's faces that face the viewer, at their depths in the view.
+  template <typename Colorear>
+  void capadelmodelo(const Modelo& modelo, const Vista& vista, Colorear color, bool sesgo);
 
   Calco calco_;
   std::vector<uint64_t> cercanas_;  // per pixel the nearest fragment so far, or vacio
   std::vector<PuntoPantalla> pantalla_;
   std::vector<uint64_t> elegidas_;  // bits by face number: the faces outlined
+  std::optional<Recorte> zona_;     // when set, the only pixels a layer rasterises
 };
 
 // The scene's faces as dibujarcaras draws them, by depth: nothing without faces of the
@@ -60,5 +70,10 @@ class PintorProfundidad {
 void dibujarporprofundidad(const CuboVistas& cubo, const Modelo& modelo, const Vista& vista,
                            Lienzo& mapa, bool sombrear, Color fondo,
                            std::span<const uint32_t> elegidas = {});
+
+// The face of the user's that dibujarporprofundidad shows at pixel (x, y) of the main view,
+// the view's lists as the last transformar left them and its size as at the last repaint;
+// nothing where no face shows.
+std::optional<uint32_t> caraporprofundidad(const Modelo& modelo, const Vista& vista, int x, int y);
 
 }  // namespace vorlan

@@ -21,9 +21,14 @@ inline bool toca(const Recorte& a, const Recorte& b) {
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
+// The part of `a` within `b`.
+inline Recorte comun(Recorte a, Recorte b) {
+  return {std::max(a.x0, b.x0), std::min(a.x1, b.x1), std::max(a.y0, b.y0), std::min(a.y1, b.y1)};
+}
+
 // The part of `r` within a picture of this size.
 inline Recorte dentrode(Recorte r, Tamano t) {
-  return {std::max(r.x0, 0), std::min(r.x1, t.ancho), std::max(r.y0, 0), std::min(r.y1, t.alto)};
+  return comun(r, {0, t.ancho, 0, t.alto});
 }
 
 // Calls punto(x, y) for each pixel of the line from a to b, its end pixel left out, that

@@ -1,5 +1,6 @@
 // Editing in the window: the selecting tool's clicks and drags, Supr and Esc, the status
-// bar's word on the selection, and the edit dialogs' fields and picks.
+// bar's word on the selection (its counts and what its faces measure), and the edit dialogs'
+// fields and picks.
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -53,12 +54,15 @@ class PruebaEdicion : public QObject {
     QCOMPARE(control<QToolButton>(form1.get(), "TBseleccionar")->toolTip(), QString("Seleccionar"));
     QCOMPARE(panel(), QString());
     QTest::mouseClick(imagen, Qt::LeftButton, {}, {140, 174});
-    QCOMPARE(panel(), QString("1 caras, 0 líneas"));
+    QCOMPARE(panel(),
+             QString("1 caras, 0 líneas    Área 1600.0000    Abierto: 4 aristas sin pareja"));
     QTest::mouseClick(imagen, Qt::LeftButton, Qt::ShiftModifier, {200, 174});
     QTest::mouseClick(imagen, Qt::LeftButton, Qt::ShiftModifier, {150, 276});  // the line
-    QCOMPARE(panel(), QString("2 caras, 1 líneas"));
+    QCOMPARE(panel(),
+             QString("2 caras, 1 líneas    Área 3200.0000    Abierto: 8 aristas sin pareja"));
     QTest::mouseClick(imagen, Qt::LeftButton, Qt::ShiftModifier, {140, 174});
-    QCOMPARE(panel(), QString("1 caras, 1 líneas"));
+    QCOMPARE(panel(),
+             QString("1 caras, 1 líneas    Área 1600.0000    Abierto: 4 aristas sin pareja"));
     QTest::keyClick(form1.get(), Qt::Key_Escape);
     QCOMPARE(panel(), QString());
     // A drag around the first square alone.
@@ -66,7 +70,8 @@ class PruebaEdicion : public QObject {
     QTest::mouseMove(imagen, {170, 180});
     QTest::mouseMove(imagen, {185, 200});
     QTest::mouseRelease(imagen, Qt::LeftButton, {}, {185, 200});
-    QCOMPARE(panel(), QString("1 caras, 0 líneas"));
+    QCOMPARE(panel(),
+             QString("1 caras, 0 líneas    Área 1600.0000    Abierto: 4 aristas sin pareja"));
     // The session keeps the picks as the selections they made.
     const auto& lineas = form1->nucleo().registro().lineas();
     QCOMPARE(QString::fromStdString(lineas.end()[-2]), QString("seleccionar caras 1"));

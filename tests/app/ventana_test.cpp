@@ -242,6 +242,8 @@ class PruebaVentana : public QObject {
                                        "  R&otar…",
                                        "  Re&flejar…",
                                        "  &Escalar…",
+                                       "  ",
+                                       "  O&peraciones",
                                        "&Opciones",
                                        "  &Vistas",
                                        "  &Plano dibujo",
@@ -259,11 +261,11 @@ class PruebaVentana : public QObject {
   void secundarias() {
     const char* nombres[] = {"Formvistas", "Formplano",    "Formplanocorte", "Formcilindro",
                              "Formcono",   "FormAcerca",   "Formmover",      "Formcopiar",
-                             "Formrotar",  "Formreflejar", "Formescalar"};
+                             "Formrotar",  "Formreflejar", "Formescalar",    "Formoperacion"};
     const char* titulos[] = {"Vistas",   "Cambiar plano", "Establecer plano de corte",
                              "Cilindro", "Cono",          "Acerca de Vorlan",
                              "Mover",    "Copiar",        "Rotar",
-                             "Reflejar", "Escalar"};
+                             "Reflejar", "Escalar",       "Unir"};
     QList<QDialog*> hijas = form1->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(hijas.size(), qsizetype(std::size(nombres)));
     for (size_t i = 0; i < std::size(nombres); ++i) {

@@ -291,6 +291,18 @@ TEST_F(CliTest, GuionDaElModeloYLaImagenDeLaVentana) {
   EXPECT_EQ(a.pixelColor(60, 50).green(), 0) << "the box is drawn, shaded";
 }
 
+// What medir measures goes to standard output, one line a measure, also when a later line
+// stops the script.
+TEST_F(CliTest, GuionEscribeLoQueMide) {
+  const fs::path guion =
+      escribir("medir.guion", "medir 0,0,0 10,10,-10\nmedir 1.5,0,0 0,0,0\nunir 1 2\n");
+  const Salida s = correr("guion '" + guion.string() + "'");
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_EQ(s.salida,
+            "Distancia 17.3205    X 10.0000    Y 10.0000    Z -10.0000\n"
+            "Distancia 1.5000    X -1.5000    Y 0.0000    Z 0.0000\n");
+}
+
 TEST_F(CliTest, GuionRechazadoDaLineaMensajeYCodigoYNoEscribeNada) {
   const fs::path salida = carpeta / "salida.obj", png = carpeta / "salida.png";
   const struct {

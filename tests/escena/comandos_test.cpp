@@ -59,6 +59,10 @@ std::map<std::string, std::string> muestras(const std::string& archivo) {
       {"rotar", "rotar 0,0,0 0,0,1 90"},
       {"reflejar", "reflejar 0,0,0 1,0,0 0,0,1"},
       {"escalar", "escalar 0,0,0 -2"},
+      {"medir", "medir 0,0,0 1,2,3"},
+      {"unir", "unir 1 7"},
+      {"restar", "restar 1 7"},
+      {"intersecar", "intersecar 1 7"},
       {"deshacer", "deshacer"},
       {"rehacer", "rehacer"},
   };
@@ -100,6 +104,12 @@ TEST_F(ComandosTest, CadaAccionDeLaVentanaEsUnaFilaQueCorreDesdeUnGuion) {
     if (c.toca == tocamodelo && c.parametros.size() != 0 && c.parametros[0].tipo == Tipo::punto &&
         c.nombre != "linea")
       mandar(nucleo, "seleccionar todo");
+    if (c.toca == tocamodelo && c.parametros.size() == 2 &&
+        c.parametros[0].tipo == Tipo::entero) {  // two overlapping boxes, faces 1 and 7
+      mandar(nucleo, "nuevo");
+      mandar(nucleo, "extruir 20 0,0,0 20,0,0 20,20,0 0,20,0");
+      mandar(nucleo, "extruir 20 10,10,0 30,10,0 30,30,0 10,30,0");
+    }
     if (c.nombre == "borrar") {  // the line only, so that the face stays for the rest
       mandar(nucleo, "seleccionar caras");
       mandar(nucleo, "seleccionar lineas 1");

@@ -161,12 +161,13 @@ TEST(Seleccion, PorNumerosEnElOrdenDeGuardarAlternandoYSuTexto) {
   Nucleo n(v);
   base(n);
   Escena& e = n.escena;
-  EXPECT_EQ(textoseleccion(e.seleccion), "");
+  EXPECT_EQ(n.textoseleccion(), "");
   ASSERT_FALSE(seleccionarcaras(e, numeros({3, 1})));
   ASSERT_FALSE(seleccionarlineas(e, numeros({2})));
   EXPECT_EQ(numerosdecaras(e), numeros({1, 3}));
   EXPECT_EQ(numerosdelineas(e), numeros({2}));
-  EXPECT_EQ(textoseleccion(e.seleccion), "2 caras, 1 líneas");
+  EXPECT_EQ(textoseleccion(e.modelo, e.seleccion, '.'),
+            "2 caras, 1 líneas    Área 3200.0000    Abierto: 6 aristas sin pareja");
   const Seleccion antes = e.seleccion;
   EXPECT_EQ(seleccionarcaras(e, numeros({13})),
             (Negativa{"No hay ninguna cara con ese número", "Selección inválida"}));
@@ -185,17 +186,25 @@ TEST(Seleccion, PorNumerosEnElOrdenDeGuardarAlternandoYSuTexto) {
   mandar(n, "deshacer");
   seleccionarnada(e);
   elegirenpixel(e, 170, 194, true);
-  EXPECT_EQ(textoseleccion(e.seleccion), "1 caras, 0 líneas");
+  EXPECT_EQ(textoseleccion(e.modelo, e.seleccion, ','),
+            "1 caras, 0 líneas    Área 1600,0000    Abierto: 4 aristas sin pareja");
   elegirenpixel(e, 130, 174, true);  // on the first line, x = −20
-  EXPECT_EQ(textoseleccion(e.seleccion), "1 caras, 1 líneas");
+  EXPECT_EQ(textoseleccion(e.modelo, e.seleccion, '.'),
+            "1 caras, 1 líneas    Área 1600.0000    Abierto: 4 aristas sin pareja");
   elegirenpixel(e, 170, 194, true);
-  EXPECT_EQ(textoseleccion(e.seleccion), "0 caras, 1 líneas");
+  EXPECT_EQ(textoseleccion(e.modelo, e.seleccion, '.'), "0 caras, 1 líneas");
   elegirenpixel(e, 5, 5, false);
   EXPECT_TRUE(e.seleccion.vacia());
   // A drag around the first box and its line.
   elegirenrectangulo(e, {120, 130}, {195, 220}, false);
   EXPECT_EQ(numerosdecaras(e), numeros({1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(numerosdelineas(e), numeros({1}));
+  // The status bar's text follows the selection the commands make, a closed box with its
+  // volume.
+  ASSERT_TRUE(mandar(n, "recuadro 120 130 195 220").hizo());
+  EXPECT_EQ(n.textoseleccion(), "6 caras, 1 líneas    Área 9600.0000    Volumen 64000.0000");
+  ASSERT_TRUE(mandar(n, "seleccionar nada").hizo());
+  EXPECT_EQ(n.textoseleccion(), "");
 }
 
 }  // namespace

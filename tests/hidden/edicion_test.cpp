@@ -78,7 +78,7 @@ TEST_P(Mapas, LaCajaDaSusPuntosExactosYSigueCerradaHaciaFuera) {
   Arbol arbol;
   const std::vector<uint32_t> originales = agregar(m, caja);
   rehacerarbol(arbol, m, m.indicecaras());
-  const Edicion e = transformarelegidos(m, arbol, originales, {}, c.afin, c.copiar);
+  const Edicion e = transformarelegidos(m, &arbol, originales, {}, c.afin, c.copiar);
   ASSERT_FALSE(e.negativa);
   ASSERT_EQ(e.caras.size(), 6u);
   for (size_t i = 0; i < 6; ++i) {
@@ -197,9 +197,9 @@ TEST(Negativas, CadaUnaConSuMensajeYNadaCambia) {
     if (const Negativa* propia = std::get_if<Negativa>(&c.afin))
       n = *propia;
     else if (c.nada)
-      n = transformarelegidos(m, arbol, {}, {}, std::get<Afin>(c.afin), false).negativa;
+      n = transformarelegidos(m, &arbol, {}, {}, std::get<Afin>(c.afin), false).negativa;
     else
-      n = transformarelegidos(m, arbol, todas, std::vector<uint32_t>{0}, std::get<Afin>(c.afin),
+      n = transformarelegidos(m, &arbol, todas, std::vector<uint32_t>{0}, std::get<Afin>(c.afin),
                               false)
               .negativa;
     EXPECT_EQ(n, c.esperada) << c.nombre;
@@ -208,7 +208,7 @@ TEST(Negativas, CadaUnaConSuMensajeYNadaCambia) {
   }
   Modelo m;
   Arbol arbol;
-  EXPECT_EQ(borrarelegidos(m, arbol, {}, {}).negativa, nadaseleccionado);
+  EXPECT_EQ(borrarelegidos(m, &arbol, {}, {}).negativa, nadaseleccionado);
 }
 
 // The tree as the faces' points, depth first with the front before the back: two trees
@@ -296,9 +296,9 @@ TEST(EditarYPintar, CadaEdicionPintaComoElZBuffer) {
       for (uint32_t c : m.carasvivas())
         if (azar() % 3 == 0) elegidas.push_back(c);
       if (elegidas.empty()) elegidas.push_back(m.carasvivas().front());
-      const Edicion e =
-          paso == 5 ? borrarelegidos(m, arbol, elegidas, {})
-                    : transformarelegidos(m, arbol, elegidas, {}, cambios[paso % 4], paso % 3 == 0);
+      const Edicion e = paso == 5 ? borrarelegidos(m, &arbol, elegidas, {})
+                                  : transformarelegidos(m, &arbol, elegidas, {}, cambios[paso % 4],
+                                                        paso % 3 == 0);
       ASSERT_FALSE(e.negativa);
       Cuadro c;
       pintar(c, m, arbol, azar);
@@ -310,7 +310,7 @@ TEST(EditarYPintar, CadaEdicionPintaComoElZBuffer) {
     // anew over the faces there are.
     std::vector<uint32_t> casitodas = m.carasvivas();
     casitodas.pop_back();
-    ASSERT_FALSE(borrarelegidos(m, arbol, casitodas, {}).negativa);
+    ASSERT_FALSE(borrarelegidos(m, &arbol, casitodas, {}).negativa);
     EXPECT_FALSE(convienerehacer(arbol, m));
     EXPECT_EQ(arbol.plano(m).nodos.size(), medirarbol(arbol).nodos);
     const uint8_t* vivas = m.vivas().datos();

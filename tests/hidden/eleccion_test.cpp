@@ -39,7 +39,7 @@ TEST(CaraEnPixel, EsLaQueMuestraElZBuffer) {
     for (uint32_t c : m.carasvivas())
       if (azar() % 4 == 0) movidas.push_back(c);
     ASSERT_FALSE(
-        transformarelegidos(m, arbol, movidas, {}, desplazamiento({7, -5, 3}), false).negativa);
+        transformarelegidos(m, &arbol, movidas, {}, desplazamiento({7, -5, 3}), false).negativa);
     std::uniform_real_distribution<float> angulo(-std::numbers::pi_v<float>,
                                                  std::numbers::pi_v<float>);
     Vista v;
