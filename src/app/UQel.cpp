@@ -254,16 +254,18 @@ void TForm1::crearcontroles(QWidget* area) {
 
   StatusBar1 = crear<QStatusBar>(area, "StatusBar1");
   colocar(StatusBar1, {0, 473, 654, 19}, Ancla::pie);
+  // The second panel takes the rest: the selection's counts and measures are long.
   for (int i = 0; i < 2; ++i) {
     paneles[i] = crear<QLabel>(StatusBar1, i == 0 ? "Panel0" : "Panel1");
     paneles[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusBar1->addWidget(paneles[i]);
+    StatusBar1->addWidget(paneles[i], i);
   }
   // 170 pixels, or as wide as three coordinates such as -123.4570 need in the window's face.
   paneles[0]->setText(lecturamasancha);
   paneles[0]->setFixedWidth(std::max(170, paneles[0]->sizeHint().width()));
   paneles[0]->clear();
-  paneles[1]->setFixedWidth(50);
+  paneles[1]->setMinimumWidth(50);
+  crearprogreso();
 }
 
 // As the controls stand, each field before its button: the line, the face and the
@@ -292,7 +294,9 @@ void TForm1::conectar() {
   al(Botoncara, &QPushButton::clicked, [this] { BotoncaraClick(); });
   al(Editcara, &QLineEdit::returnPressed, [this] { EditcaraKeyPress(); });
   al(Nuevo1, &QAction::triggered, [this] { nucleo_.NuevoClick(); });
-  al(Abrir1, &QAction::triggered, [this] { nucleo_.Abrir1Click(); });
+  al(Abrir1, &QAction::triggered, [this] {
+    if (const std::optional<std::string> nombre = nucleo_.elegirabrir()) abrirenfondo(*nombre);
+  });
   al(Guardar1, &QAction::triggered, [this] { nucleo_.Guardar1Click(false); });
   al(GuardarComo1, &QAction::triggered, [this] { nucleo_.Guardar1Click(true); });
   al(Exportarimagen1, &QAction::triggered, [this] { nucleo_.ExportarimagenClick(); });
@@ -311,9 +315,14 @@ void TForm1::conectar() {
   mandar(Seleccionarnada1, &QAction::triggered,
          orden("seleccionar", {std::string("nada"), std::vector<uint32_t>{}}));
   mandar(Borrar1, &QAction::triggered, orden("borrar"));
+  // Esc stops an open under way, else it selects nothing.
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  mandar(esc, &QShortcut::activated,
-         orden("seleccionar", {std::string("nada"), std::vector<uint32_t>{}}));
+  connect(esc, &QShortcut::activated, this, [this] {
+    if (abriendo())
+      cancelarapertura();
+    else
+      despachar(orden("seleccionar", {std::string("nada"), std::vector<uint32_t>{}}));
+  });
   connect(Mover1, &QAction::triggered, this, [this] { Formmover->show(); });
   connect(Copiar1, &QAction::triggered, this, [this] { Formcopiar->show(); });
   connect(Rotar1, &QAction::triggered, this, [this] { Formrotar->show(); });
@@ -464,7 +473,9 @@ void TForm1::Salir1Click() {
 }
 
 void TForm1::abrirarchivo(const QString& nombre) {
-  ejecutar([&] { nucleo_.Abrirdesdefuera(nombre.toStdString()); });
+  bool puede = false;
+  ejecutar([&] { puede = nucleo_.soltarcambios(); });
+  if (puede) abrirenfondo(nombre.toStdString());
 }
 
 void TForm1::iniciardiario(const std::filesystem::path& carpeta) {
@@ -475,6 +486,7 @@ void TForm1::iniciardiario(const std::filesystem::path& carpeta) {
 
 // A clean exit leaves no journal behind.
 void TForm1::closeEvent(QCloseEvent* e) {
+  cancelarapertura();
   bool cierra = false;
   ejecutar([&] { cierra = nucleo_.soltarcambios(); });
   if (!cierra) return e->ignore();

@@ -11,6 +11,7 @@
 
 #include "app/dialogosqt.h"
 #include "app/imagen.h"
+#include "escena/apertura.h"
 #include "escena/diario.h"
 #include "escena/nucleo.h"
 #include "qt/lienzoqimage.h"
@@ -22,6 +23,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QTimer;
@@ -61,8 +63,16 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   // An order read from the window's texts, or its refusal, as ejecutar runs a command.
   void despachar(const Resultado<Orden>& leido);
 
-  // `vorlan FILE`: the file opened at start as "Abrir" would open it.
+  // `vorlan FILE`, a drop or a recent file: opened as "Abrir" opens it, after offering to
+  // save unsaved changes.
   void abrirarchivo(const QString& nombre);
+  // Opens the file as the order `abrir`, read and its tree built on a thread of its own: at
+  // once when that is quick, else with a progress bar and "Cancelar" (or Esc) in the status
+  // bar, the model read shown by depth meanwhile and the rest of the window held. Cancelling
+  // leaves the model as it was (abrirenfondo.cpp).
+  void abrirenfondo(const std::string& nombre);
+  bool abriendo() const { return apertura_ != nullptr; }
+  void cancelarapertura();
   // Start-up: this window's journal, in `carpeta`, and the work of windows that ended
   // without saving offered back.
   void iniciardiario(const std::filesystem::path& carpeta);
@@ -149,6 +159,16 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   Nucleo nucleo_;
   Raster mapa_;
   std::unique_ptr<Diario> diario_;  // none: the window keeps no journal
+  // The open under way, its file, and the timer that follows it.
+  std::unique_ptr<AperturaEnFondo> apertura_;
+  std::string abriendo_;
+  QTimer* sondeo_ = nullptr;
+  std::vector<QWidget*> retenidos_;  // what the open disabled, to enable again
+  void seguirapertura();
+  void terminarapertura();
+  // The window back as it was before the open, which is dropped.
+  void soltarventana();
+  void crearprogreso();
 
  public:
   // Controls, by their names in the window's layout.
@@ -173,6 +193,8 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
               *Botoncara = nullptr, *Botonvision = nullptr;
   QCheckBox* ChBligar = nullptr;
   QStatusBar* StatusBar1 = nullptr;
+  QProgressBar* Progreso = nullptr;         // while a model opens
+  QPushButton* Cancelarapertura = nullptr;  // "Cancelar", beside it
   std::array<QLabel*, 2> paneles{};
   QAction *Nuevo1 = nullptr, *Abrir1 = nullptr, *Guardar1 = nullptr, *GuardarComo1 = nullptr,
           *Exportarimagen1 = nullptr, *Guardarguion1 = nullptr, *Salir1 = nullptr,

@@ -156,13 +156,14 @@ void Nucleo::NuevoClick() {
 }
 
 void Nucleo::Abrir1Click() {
-  if (!soltarcambios()) return;
-  const auto elegido = ventana_.dialogos().pedirarchivo(false, filtroabrir);
-  if (elegido) atender(orden("abrir", {elegido->nombre}));
+  if (const std::optional<std::string> nombre = elegirabrir()) atender(orden("abrir", {*nombre}));
 }
 
-void Nucleo::Abrirdesdefuera(const std::string& nombre) {
-  if (soltarcambios()) atender(orden("abrir", {nombre}));
+std::optional<std::string> Nucleo::elegirabrir() {
+  if (!soltarcambios()) return std::nullopt;
+  const auto elegido = ventana_.dialogos().pedirarchivo(false, filtroabrir);
+  if (!elegido) return std::nullopt;
+  return elegido->nombre;
 }
 
 bool Nucleo::Guardar1Click(bool como) {

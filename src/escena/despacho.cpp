@@ -112,6 +112,10 @@ void Nucleo::pintar(const Pintura& p) {
   if (p.corte && !(p.principal == Principal::escena && escena.ligar)) dibujarcorte();
 }
 
+void Nucleo::repintar() {
+  pintar({false, Principal::escena});
+}
+
 void Nucleo::Lote::terminar() {
   if (nucleo_.lotes_ == 1) nucleo_.pintar(std::exchange(nucleo_.pendiente_, {}));
 }

@@ -90,6 +90,11 @@ class Nucleo : private EntornoRaton {
   void dibujarcorte();
   // The main view blank: the background inside a one-pixel black outline, no marker.
   void pintarblanco();
+  // A model being opened, shown by depth in the main view as it will open (turned to the
+  // start, framed if need be) while the scene keeps its own model and view.
+  void pintarprevia(const Modelo& modelo);
+  // The main view painted again from the scene, over whatever was shown instead.
+  void repintar();
   // The window's pictures now take `razon` device pixels to a screen pixel: the scale
   // follows, so that the model shows at the size it showed, and a painted view is painted
   // again at its new size.
@@ -114,9 +119,9 @@ class Nucleo : private EntornoRaton {
   void NuevoClick();
   // "Abrir": after offering to save unsaved changes, asks for a name, then opens it.
   void Abrir1Click();
-  // A file given from outside the dialog (a drop on the window, `vorlan FILE`) opened as
-  // "Abrir" opens it, after offering to save unsaved changes.
-  void Abrirdesdefuera(const std::string& nombre);
+  // What "Abrir" asks first: to save unsaved changes, then the name; nothing when the user
+  // gave up on either. The window opens the file itself, on a thread of its own.
+  std::optional<std::string> elegirabrir();
   // "Guardar" (como false: asks for a name only while the model has none) and "Guardar
   // como" (como true). A name typed without an extension takes that of the file type
   // chosen in the dialog. True when the model was saved.

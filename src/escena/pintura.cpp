@@ -11,6 +11,7 @@
 #include "section/corte.h"
 #include "tools/plano.h"
 #include "view/lineas.h"
+#include "view/navegacion.h"
 
 namespace vorlan {
 
@@ -63,6 +64,38 @@ void Nucleo::pintarblanco() {
   mapa.colorpluma(negro);
   mapa.colorbrocha(escena.colorfondo);
   mapa.rectangulo(0, 0, t.ancho, t.alto);
+  imagenes.mostrarmapa();
+  escena.raton.cuadroenimagen = false;
+}
+
+void Nucleo::pintarprevia(const Modelo& modelo) {
+  Imagenes& imagenes = ventana_.imagenes();
+  const Tamano t = imagenes.tamanoimagen1();
+  // The view the model will open under: the scene's zoom and translation, turned to the
+  // start, framed as opening frames it.
+  Vista v;
+  v.escala = escena.vista.escala;
+  v.centrox = escena.vista.centrox;
+  v.centroy = escena.vista.centroy;
+  v.distancia = escena.vista.distancia;
+  identidad(v.matrizvista);
+  traslacion(v);
+  std::optional<Caja> caja;
+  for (uint32_t o = 0; o < modelo.puntos().cuenta(); o += 3) ensanchar(caja, modelo.punto(o));
+  if (caja && pideencuadre(v, *caja, t)) {
+    encuadrar(v, *caja, t);
+    traslacion(v);
+  }
+  v.anchoimagen = t.ancho;
+  v.altoimagen = t.alto;
+  transformarmodelo(v, modelo);
+  Lienzo& mapa = imagenes.mapa();
+  mapa.redimensionar(t);
+  mapa.modopluma(ModoPluma::copia);
+  mapa.colorpluma(escena.colorfondo);
+  mapa.colorbrocha(escena.colorfondo);
+  mapa.rectangulo(0, 0, t.ancho, t.alto);
+  dibujarporprofundidad(CuboVistas{}, modelo, v, mapa, escena.sombrear, escena.colorfondo);
   imagenes.mostrarmapa();
   escena.raton.cuadroenimagen = false;
 }

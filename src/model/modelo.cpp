@@ -209,6 +209,13 @@ Modelo Modelo::copia() const {
   m.normales_ = normales_.copia();
   m.indicecaras_ = indicecaras_;
   m.totalcaras_ = totalcaras_;
+  m.origenes_ = origenes_.copia();
+  m.vivas_ = vivas_.copia();
+  m.lineasvivas_ = lineasvivas_.copia();
+  m.muertes_ = muertes_.copia();
+  m.carasmuertas_ = carasmuertas_;
+  m.lineasmuertas_ = lineasmuertas_;
+  m.registrosmuertos_ = registrosmuertos_;
   m.indice_ = indice_;
   return m;
 }

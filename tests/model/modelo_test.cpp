@@ -379,6 +379,19 @@ TEST(BorrarModelo, UnaCaraSeVaConSusPiezasYLasLineasUnaAUna) {
   EXPECT_EQ(m.numlineas(), 1u);
   EXPECT_TRUE(m.lineaviva(0));
   EXPECT_FALSE(m.lineaviva(1));
+
+  // A copy (the picture shown while a model opens) keeps what was deleted and where each
+  // piece came from, and goes its own way after.
+  Modelo c = m.copia();
+  EXPECT_EQ(c.carasvivas(), m.carasvivas());
+  EXPECT_EQ(c.numlineas(), 1u);
+  for (uint32_t r : {ca, cb, pa, pb, suelta}) {
+    EXPECT_EQ(c.viva(r), m.viva(r));
+    EXPECT_EQ(c.origen(r), m.origen(r));
+  }
+  c.borrar(std::vector<uint32_t>{cb}, {});
+  EXPECT_TRUE(m.viva(cb));
+  EXPECT_EQ(c.registrosmuertos(), m.registrosmuertos() + 2);
 }
 
 // Undo walks the log of deletions back with the lists: each mark gives back what the store
