@@ -281,7 +281,7 @@ void TForm1::conectar() {
   auto al = [this](auto* emisor, auto senal, auto manejador) {
     connect(emisor, senal, this, [this, manejador] { ejecutar(manejador); });
   };
-  auto mandar = [this](auto* emisor, auto senal, Orden o) {
+  auto mandar = [this](auto* emisor, auto senal, const Orden& o) {
     connect(emisor, senal, this, [this, o] { despachar(o); });
   };
   al(Botonlinea, &QPushButton::clicked, [this] { BotonlineaClick(); });

@@ -42,7 +42,7 @@ QWidget* dueno(QWidget* padre) {
 // O3D file too; it takes the program's own extension only when no file of that name is
 // there. The open dialog takes any name, so that one left without it is not refused first.
 QString nombreabrir(const QString& nombre) {
-  const QString conextension = nombre + ".O3D";
+  QString conextension = nombre + ".O3D";
   if (!QFileInfo::exists(nombre) && QFileInfo(nombre).suffix().isEmpty() &&
       QFileInfo::exists(conextension))
     return conextension;

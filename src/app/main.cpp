@@ -22,14 +22,14 @@ int main(int argc, char* argv[]) {
   // The usage and the version need no display: they are answered before Qt starts.
   const vorlan::Pedido antes = vorlan::leerpedido(argumentosde(argc, argv));
   if (antes.que == vorlan::Pedido::Que::ayuda || antes.que == vorlan::Pedido::Que::version) {
-    std::fputs(antes.texto.toLocal8Bit().constData(), stdout);
+    (void)std::fputs(antes.texto.toLocal8Bit().constData(), stdout);
     return 0;
   }
   QApplication aplicacion(argc, argv);
   // Qt has taken its own options out of the arguments by now.
   const vorlan::Pedido pedido = vorlan::leerpedido(QApplication::arguments().mid(1));
   if (pedido.que == vorlan::Pedido::Que::error) {
-    std::fprintf(stderr, "vorlan: %s\n", pedido.texto.toLocal8Bit().constData());
+    (void)std::fprintf(stderr, "vorlan: %s\n", pedido.texto.toLocal8Bit().constData());
     return 2;
   }
   try {

@@ -12,7 +12,7 @@ namespace vorlan {
 
 void TForm1::crearmenus() {
   auto item = [&](QMenu* menu, QAction*& a, const char* nombre, const QString& texto,
-                  QKeySequence atajo = {}) {
+                  const QKeySequence& atajo = {}) {
     a = menu->addAction(texto);
     a->setObjectName(nombre);
     a->setShortcut(atajo);
@@ -71,7 +71,7 @@ void TForm1::crearmenus() {
 void TForm1::crearmenuver() {
   QMenu* ver = menuBar()->addMenu("&Ver");
   ver->setObjectName("Ver1");
-  auto item = [&](QAction*& a, const char* nombre, const QString& texto, QKeySequence atajo,
+  auto item = [&](QAction*& a, const char* nombre, const QString& texto, const QKeySequence& atajo,
                   const char* mandato) {
     a = ver->addAction(texto);
     a->setObjectName(nombre);

@@ -34,7 +34,7 @@ void MenuRecientes::rehacer() {
   clear();
   const QStringList archivos = archivosrecientes();
   for (int i = 0; i < archivos.size(); ++i) {
-    const QString archivo = archivos[i];
+    const QString& archivo = archivos[i];
     QAction* a = addAction(textoentrada(i + 1, archivo));
     // Once the menu is done with its action: opening a file rebuilds the menu.
     connect(

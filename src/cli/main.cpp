@@ -84,14 +84,14 @@ struct ErrorArgumentos {
 
 // Prints what a command came to: its message on standard error unless it was done.
 void contar(const Desenlace& d) {
-  if (d.tipo != Desenlace::Tipo::hecho) std::fprintf(stderr, "%s\n", d.texto.c_str());
+  if (d.tipo != Desenlace::Tipo::hecho) (void)std::fprintf(stderr, "%s\n", d.texto.c_str());
 }
 
 // Faces a file left out are never silent, nor is a model drawn by depth.
 void descartadas(const Nucleo& nucleo, const Desenlace& d) {
   if (const uint32_t n = nucleo.escena.descartadas; n > 0)
-    std::fprintf(stderr, "caras descartadas %u\n", n);
-  if (d.estado == vistaporprofundidad) std::fprintf(stderr, "%s\n", d.estado->c_str());
+    (void)std::fprintf(stderr, "caras descartadas %u\n", n);
+  if (d.estado == vistaporprofundidad) (void)std::fprintf(stderr, "%s\n", d.estado->c_str());
 }
 
 // Opens the file as "Abrir" does: false, after its message, when it is refused.
@@ -285,7 +285,7 @@ void comprobarimagenes(const std::optional<std::string>& imagen, const Opciones&
 
 int escribir(const std::string& salida, const std::string& bytes) {
   if (escribirimagen(salida, bytes)) return 0;
-  std::fprintf(stderr, "No se puede guardar el archivo\n");
+  (void)std::fprintf(stderr, "No se puede guardar el archivo\n");
   return 1;
 }
 
@@ -351,7 +351,7 @@ int guion(const std::string& archivo, const Opciones& o) {
   for (const std::string& a : ecos.avisos) (void)std::fprintf(stderr, "%s\n", a.c_str());
   for (const std::string& s : ecos.salidas) (void)std::printf("%s\n", s.c_str());
   if (f) {
-    std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
+    (void)std::fprintf(stderr, "%s:%d: %s\n", archivo.c_str(), f->linea, f->mensaje.c_str());
     return f->codigo;
   }
   // Faces the script made went into the tree; a picture of more than the painter takes is
@@ -367,20 +367,20 @@ int guion(const std::string& archivo, const Opciones& o) {
 int ejecutar(const std::vector<std::string_view>& args) {
   if (args.empty()) throw ErrorArgumentos{"falta la orden (vorlan-cli --help da el uso)"};
   const std::string_view mandato = args[0];
-  const std::vector<std::string_view> opciones(args.begin() + std::min<size_t>(args.size(), 3),
-                                               args.end());
+  const std::vector<std::string_view> opciones(
+      args.begin() + std::min<std::ptrdiff_t>(std::ssize(args), 3), args.end());
   if (mandato == "--help" && args.size() == 1) {
-    std::fputs(ayuda, stdout);
-    std::fputs(textotabla().c_str(), stdout);
-    std::fputs(ayudafin, stdout);
+    (void)std::fputs(ayuda, stdout);
+    (void)std::fputs(textotabla().c_str(), stdout);
+    (void)std::fputs(ayudafin, stdout);
     return 0;
   }
   if (mandato == "--version" && args.size() == 1) {
-    std::printf("vorlan-cli %s\n", VORLAN_VERSION);
+    (void)std::printf("vorlan-cli %s\n", VORLAN_VERSION);
     return 0;
   }
   if (mandato == "comandos" && args.size() == 1) {
-    std::fputs(textotabla().c_str(), stdout);
+    (void)std::fputs(textotabla().c_str(), stdout);
     return 0;
   }
   if (mandato == "info" && args.size() == 2) return info(std::string(args[1]));

@@ -31,9 +31,10 @@ bool bloquear(int fd) {
 }  // namespace
 
 std::filesystem::path carpetadiarios() {
-  const char* estado = std::getenv("XDG_STATE_HOME");
+  // The environment is read, never written, by the program's threads.
+  const char* estado = std::getenv("XDG_STATE_HOME");  // NOLINT(concurrency-mt-unsafe)
   if (estado && *estado == '/') return std::filesystem::path(estado) / "vorlan";
-  const char* casa = std::getenv("HOME");
+  const char* casa = std::getenv("HOME");  // NOLINT(concurrency-mt-unsafe)
   return std::filesystem::path(casa ? casa : "/") / ".local" / "state" / "vorlan";
 }
 
@@ -125,6 +126,7 @@ std::vector<std::filesystem::path> diariosabandonados(const std::filesystem::pat
   std::sort(hallados.begin(), hallados.end(),
             [](const Hallado& a, const Hallado& b) { return a.cuando > b.cuando; });
   std::vector<std::filesystem::path> rutas;
+  rutas.reserve(hallados.size());
   for (const Hallado& h : hallados) rutas.push_back(h.ruta);
   return rutas;
 }

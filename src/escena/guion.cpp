@@ -44,7 +44,7 @@ Resultado<std::optional<Orden>> leerlinea(std::string_view linea) {
 
 std::variant<std::vector<LineaGuion>, FalloGuion> leerguion(std::string_view texto) {
   std::vector<LineaGuion> ordenes;
-  const std::optional<FalloGuion> f =
+  std::optional<FalloGuion> f =
       porlineas(texto, [&](int numero, std::string_view linea) -> std::optional<FalloGuion> {
         Resultado<std::optional<Orden>> o = leerlinea(linea);
         if (const auto* d = std::get_if<Desenlace>(&o)) return fallo(numero, *d);
@@ -72,7 +72,7 @@ std::optional<FalloGuion> ejecutarguion(Nucleo& nucleo, std::span<const LineaGui
 
 std::optional<FalloGuion> repetir(Nucleo& nucleo, std::string_view texto) {
   Nucleo::Lote lote(nucleo);
-  const std::optional<FalloGuion> f =
+  std::optional<FalloGuion> f =
       porlineas(texto, [&](int numero, std::string_view linea) -> std::optional<FalloGuion> {
         Resultado<std::optional<Orden>> o = leerlinea(linea);
         if (const auto* d = std::get_if<Desenlace>(&o)) return fallo(numero, *d);

@@ -139,7 +139,7 @@ std::optional<std::array<uint32_t, 2>> dossolidoselegidos(const Escena& e) {
 
 std::string textoseleccion(const Modelo& m, const Seleccion& s, char separador) {
   if (s.vacia()) return {};
-  const std::string cuentas =
+  std::string cuentas =
       std::to_string(s.caras.size()) + " caras, " + std::to_string(s.lineas.size()) + " líneas";
   if (s.caras.empty()) return cuentas;
   return cuentas + "    " + textomedidas(medidasde(m, s.caras), separador);

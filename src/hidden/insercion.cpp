@@ -189,6 +189,7 @@ std::vector<uint32_t> cercanas(const Modelo& modelo, std::span<const uint32_t> c
   }
   std::sort(claves.begin(), claves.end());
   std::vector<uint32_t> r;
+  r.reserve(claves.size());
   for (const auto& [clave, c] : claves) r.push_back(c);
   return r;
 }

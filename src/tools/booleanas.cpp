@@ -313,11 +313,13 @@ std::vector<std::array<size_t, 3>> triangular(const Malla& m, const std::vector<
     de.back()->info() = v;
   }
   std::vector<std::pair<size_t, size_t>> aristas;
+  aristas.reserve(borde.size());
   for (Semiarista h : borde) aristas.emplace_back(numero[m.source(h)], numero[m.target(h)]);
   std::sort(aristas.begin(), aristas.end());
   for (const auto& [a, b] : aristas) t.insert_constraint(de[a], de[b]);
   if (t.number_of_vertices() != puntos.size()) return {};
   std::vector<std::array<size_t, 3>> r;
+  r.reserve(t.number_of_faces());
   for (const auto f : dentro(t)) {
     std::array<size_t, 3> c;
     for (int k = 0; k < 3; ++k) c[size_t(k)] = numero[f->vertex(k)->info()];
@@ -336,6 +338,7 @@ std::vector<std::array<size_t, 3>> triangular(const Malla& m, const std::vector<
 // triangulated so.
 std::vector<std::vector<Vertice>> rehacer(const Malla& m, const std::vector<Semiarista>& borde) {
   std::vector<Vertice> puntos;
+  puntos.reserve(borde.size());
   for (Semiarista h : borde) puntos.push_back(m.target(h));
   std::sort(puntos.begin(), puntos.end(), [&](Vertice a, Vertice b) {
     return CGAL::compare_xyz(m.point(a), m.point(b)) == CGAL::SMALLER;
@@ -404,7 +407,7 @@ float afloat(const Exacto::FT& x) {
 // Where rounding makes a face pass a point twice, the loop between the two passes becomes
 // a face of its own: the edges stay as they were. A loop of two points is an edge there and
 // back, which goes with it.
-void partirenlazos(std::vector<Punto3> cara, CarasSolido& caras) {
+void partirenlazos(const std::vector<Punto3>& cara, CarasSolido& caras) {
   std::vector<Punto3> camino;
   std::map<std::array<float, 3>, size_t> donde;
   auto clave = [](Punto3 p) { return std::array<float, 3>{p.x + 0.0f, p.y + 0.0f, p.z + 0.0f}; };

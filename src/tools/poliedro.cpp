@@ -115,6 +115,7 @@ std::vector<double> angulos(const Poliedro& p, std::span<const Uso> usos) {
   }
   const Vector x = alas[0], y = cruz(eje, x);
   std::vector<double> r;
+  r.reserve(alas.size());
   for (const Vector& ala : alas) r.push_back(std::atan2(punto(ala, y), punto(ala, x)));
   return r;
 }
