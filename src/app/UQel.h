@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -73,6 +74,9 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   void abrirenfondo(const std::string& nombre);
   bool abriendo() const { return apertura_ != nullptr; }
   void cancelarapertura();
+  // An open that ends within this time ends as a plain command would, with no progress
+  // shown (150 ms unless set).
+  void fijarpronto(std::chrono::milliseconds pronto) { pronto_ = pronto; }
   // Start-up: this window's journal, in `carpeta`, and the work of windows that ended
   // without saving offered back.
   void iniciardiario(const std::filesystem::path& carpeta);
@@ -163,6 +167,7 @@ class TForm1 : public QMainWindow, private Ventana, private Imagenes {
   std::unique_ptr<AperturaEnFondo> apertura_;
   std::string abriendo_;
   QTimer* sondeo_ = nullptr;
+  std::chrono::milliseconds pronto_{150};
   std::vector<QWidget*> retenidos_;  // what the open disabled, to enable again
   void seguirapertura();
   void terminarapertura();

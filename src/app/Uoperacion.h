@@ -15,8 +15,7 @@ namespace vorlan {
 class TFormoperacion : public VentanaHerramienta {
   Q_OBJECT
  public:
-  TFormoperacion(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
-                 Ejecutor ejecutar);
+  TFormoperacion(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar, Ejecutor ejecutar);
 
   // Shown for the order `nombre` ("unir", "restar", "intersecar") under that caption.
   void mostrar(const char* nombre, const QString& titulo);

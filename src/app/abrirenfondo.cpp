@@ -14,13 +14,6 @@
 
 namespace vorlan {
 
-namespace {
-
-// An open that ends within this time ends as a plain command would: no progress shows.
-constexpr std::chrono::milliseconds pronto{150};
-
-}  // namespace
-
 void TForm1::crearprogreso() {
   Progreso = new QProgressBar(StatusBar1);
   Progreso->setObjectName("Progreso");
@@ -44,7 +37,7 @@ void TForm1::abrirenfondo(const std::string& nombre) {
   abriendo_ = nombre;
   apertura_ = std::make_unique<AperturaEnFondo>(nombre, nucleo_.presupuestoabrir,
                                                 nucleo_.maximocarasarbol, true);
-  const auto hasta = std::chrono::steady_clock::now() + pronto;
+  const auto hasta = std::chrono::steady_clock::now() + pronto_;
   while (!apertura_->terminada() && std::chrono::steady_clock::now() < hasta)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   if (apertura_->terminada()) return terminarapertura();

@@ -34,15 +34,14 @@ class PruebaApertura : public QObject {
       for (int x = 0; x < m.tamano().ancho; ++x) r.push_back(m.color(x, y));
     return r;
   }
-  // Opened as a drop or a recent file opens it, the model holding one face; true when the
-  // open goes on in the background.
-  bool empezar() {
+  // Opened as a drop or a recent file opens it, the model holding one face.
+  void empezar() {
     form1->abrirarchivo(grande);
-    return form1->abriendo();
+    QVERIFY(form1->abriendo());
   }
 
  private slots:
-  // A torus of 300,000 triangles: its tree takes longer than an open may keep the window.
+  // A torus of 300,000 triangles, whose tree takes a while.
   void initTestCase() {
     grande = carpeta.filePath("toro.obj");
     std::ofstream f(grande.toStdString());
@@ -62,6 +61,7 @@ class PruebaApertura : public QObject {
   void init() {
     dialogos = {};
     form1 = prueba::arrancar(dialogos);
+    form1->fijarpronto(std::chrono::milliseconds(0));  // every open goes on in the background
     QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
     QVERIFY(form1->nucleo()
                 .atender(*std::get<std::optional<Orden>>(leerlinea("cara 0,0,0 9,0,0 0,9,0")))
@@ -71,7 +71,7 @@ class PruebaApertura : public QObject {
   void cleanup() { form1.reset(); }
 
   void seabreenfondo() {
-    if (!empezar()) QSKIP("the open ended before the window would show its progress");
+    empezar();
     QVERIFY(form1->Progreso->isVisible());
     QVERIFY(form1->Cancelarapertura->isVisible());
     QVERIFY(!form1->Image1->isEnabled());
@@ -90,7 +90,7 @@ class PruebaApertura : public QObject {
   // The model read shows by depth before its tree is done; "Cancelar" then takes it away.
   void cancelar() {
     const std::vector<Color> antes = pixeles();
-    if (!empezar()) QSKIP("the open ended before the window would show its progress");
+    empezar();
     QTRY_VERIFY_WITH_TIMEOUT(!form1->abriendo() || pixeles() != antes, 60000);
     if (!form1->abriendo()) QSKIP("the tree was done before the open could be cancelled");
     form1->Cancelarapertura->click();
@@ -102,8 +102,19 @@ class PruebaApertura : public QObject {
     QVERIFY(form1->nucleo().registro().lineas().back().starts_with("cara "));
   }
 
+  // A file refused in the background gives its message once the open ends.
+  void unrechazoenfondo() {
+    form1->abrirarchivo(carpeta.filePath("no-existe.obj"));
+    QTRY_VERIFY(!form1->abriendo());
+    QCOMPARE(
+        dialogos.mensajes,
+        (QList<QPair<QString, QString>>{{"No se puede abrir el archivo", "Error en archivo"}}));
+    QCOMPARE(escena().modelo.numcaras(), 1u);
+    QVERIFY(form1->Image1->isEnabled());
+  }
+
   void escapeparalaapertura() {
-    if (!empezar()) QSKIP("the open ended before the window would show its progress");
+    empezar();
     QTest::keyClick(form1.get(), Qt::Key_Escape);
     QVERIFY(!form1->abriendo());
     QCOMPARE(escena().modelo.numcaras(), 1u);

@@ -29,6 +29,9 @@ inline std::unique_ptr<TForm1> arrancar(Dialogos& dialogos, bool recordando = fa
   if (!recordando) QSettings("vorlan", "vorlan").clear();
   std::unique_ptr<TForm1> form1 = iniciarventanas();
   form1->fijardialogos(dialogos);
+  // Opens end before the test goes on, however loaded the machine; the open in the
+  // background has tests of its own.
+  form1->fijarpronto(std::chrono::minutes(1));
   form1->show();
   return form1;
 }

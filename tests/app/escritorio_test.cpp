@@ -355,7 +355,8 @@ class PruebaEscritorio : public QObject {
     const QString texto = prueba::buscar<QTextBrowser>(ventana, "Textoayuda")->toPlainText();
     for (const char* tema :
          {"Líneas y caras", "Dibujar con el ratón", "Extruir", "Cilindros y conos", "Girar",
-          "Cortar", "Archivos", "Guardar guion", "Recuperar el trabajo", "Teclas", "Ctrl+Z", "F1"})
+          "Cortar", "Archivos", "Guardar guion", "Recuperar el trabajo", "Teclas", "Ctrl+Z", "F1",
+          "Seleccionar y editar", "Sólidos y medidas", "Cancelar"})
       QVERIFY2(texto.contains(QString::fromUtf8(tema)), tema);
     // Asked for again, the same window comes back.
     ventana->close();
