@@ -13,15 +13,6 @@ namespace {
 
 constexpr const char* preguntas[] = {"¿Primer sólido?", "¿Segundo sólido?"};
 
-template <typename W>
-W* crear(QWidget* padre, const char* nombre, const QString& texto, QPoint sitio) {
-  auto* w = new W(texto, padre);
-  w->setObjectName(nombre);
-  w->move(sitio);
-  w->adjustSize();
-  return w;
-}
-
 }  // namespace
 
 TFormoperacion::TFormoperacion(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
@@ -29,21 +20,17 @@ TFormoperacion::TFormoperacion(QWidget* padre, Nucleo& nucleo, std::function<voi
     : VentanaHerramienta(padre, nucleo, Modo::solidos, std::move(reflejar)),
       ejecutar_(std::move(ejecutar)) {
   prepararventana(*this, "Formoperacion", "Unir", 260, 110, true);
-  Label1 = crear<QLabel>(this, "Label1", "Primer sólido (cara)", {8, 16});
-  Label2 = crear<QLabel>(this, "Label2", "Segundo sólido (cara)", {8, 40});
+  Label1 = crearcontrol<QLabel>(this, "Label1", "Primer sólido (cara)", {8, 16});
+  Label2 = crearcontrol<QLabel>(this, "Label2", "Segundo sólido (cara)", {8, 40});
   Textprimero = new QLineEdit(this);
   Textprimero->setObjectName("Textprimero");
   Textprimero->setGeometry(160, 16, 57, 17);
   Textsegundo = new QLineEdit(this);
   Textsegundo->setObjectName("Textsegundo");
   Textsegundo->setGeometry(160, 40, 57, 17);
-  Labelpregunta = crear<QLabel>(this, "Labelpregunta", preguntas[0], {8, 64});
-  Labelpregunta->setAutoFillBackground(true);
-  QPalette aguamarina = Labelpregunta->palette();
-  aguamarina.setColor(QPalette::Window, QColor(0, 255, 255));
-  Labelpregunta->setPalette(aguamarina);
-  Baceptar = crear<QPushButton>(this, "Baceptar", "Aceptar", {120, 88});
-  Bcancelar = crear<QPushButton>(this, "Bcancelar", "Cancelar", {184, 88});
+  Labelpregunta = crearpregunta(this, preguntas[0], {8, 64});
+  Baceptar = crearcontrol<QPushButton>(this, "Baceptar", "Aceptar", {120, 88});
+  Bcancelar = crearcontrol<QPushButton>(this, "Bcancelar", "Cancelar", {184, 88});
   connect(Baceptar, &QPushButton::clicked, this, &TFormoperacion::BaceptarClick);
   connect(Bcancelar, &QPushButton::clicked, this, &QDialog::reject);
 }

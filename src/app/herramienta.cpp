@@ -18,6 +18,15 @@ void prepararventana(QDialog& ventana, const QString& nombre, const QString& tit
   ventana.setFont(letraventanas());
 }
 
+QLabel* crearpregunta(QWidget* padre, const QString& texto, QPoint sitio) {
+  auto* pregunta = crearcontrol<QLabel>(padre, "Labelpregunta", texto, sitio);
+  pregunta->setAutoFillBackground(true);
+  QPalette aguamarina = pregunta->palette();
+  aguamarina.setColor(QPalette::Window, QColor(0, 255, 255));
+  pregunta->setPalette(aguamarina);
+  return pregunta;
+}
+
 VentanaHerramienta::VentanaHerramienta(QWidget* padre, Nucleo& nucleo, Modo modo,
                                        std::function<void()> reflejar)
     : QDialog(padre), nucleo_(nucleo), reflejar_(std::move(reflejar)), modo_(modo) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
+#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -18,6 +20,20 @@ using Ejecutor = std::function<void(const std::function<void()>&)>;
 // main window and are shown modeless; the others are shown modally.
 void prepararventana(QDialog& ventana, const QString& nombre, const QString& titulo, int ancho,
                      int alto, bool herramienta);
+
+// A control of a secondary window: its object name, text and place, sized to its text.
+template <typename W>
+W* crearcontrol(QWidget* padre, const char* nombre, const QString& texto, QPoint sitio) {
+  auto* w = new W(texto, padre);
+  w->setObjectName(nombre);
+  w->move(sitio);
+  w->adjustSize();
+  return w;
+}
+
+// The label Labelpregunta of the dialogs that pick on the main view: the next pick's
+// question, on aquamarine.
+QLabel* crearpregunta(QWidget* padre, const QString& texto, QPoint sitio);
 
 // A tool dialog: while it is shown the main window's tool bar, "Linea" and "Cara" are
 // disabled and the main view picks points for it in its mode; closed by any means, it

@@ -14,15 +14,6 @@ QString qtexto(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-template <typename W>
-W* crear(QWidget* padre, const char* nombre, const QString& texto, QPoint sitio) {
-  auto* w = new W(texto, padre);
-  w->setObjectName(nombre);
-  w->move(sitio);
-  w->adjustSize();
-  return w;
-}
-
 }  // namespace
 
 VentanaPuntos::VentanaPuntos(QWidget* padre, Nucleo& nucleo, std::function<void()> reflejar,
@@ -42,9 +33,9 @@ VentanaPuntos::VentanaPuntos(QWidget* padre, Nucleo& nucleo, std::function<void(
 }
 
 void VentanaPuntos::crearcontroles(const DisenoPuntos& d) {
-  Label4 = crear<QLabel>(this, "Label4", "X", {168, 0});
-  Label5 = crear<QLabel>(this, "Label5", "Y", {232, 0});
-  Label6 = crear<QLabel>(this, "Label6", "Z", {296, 0});
+  Label4 = crearcontrol<QLabel>(this, "Label4", "X", {168, 0});
+  Label5 = crearcontrol<QLabel>(this, "Label5", "Y", {232, 0});
+  Label6 = crearcontrol<QLabel>(this, "Label6", "Z", {296, 0});
   QLabel** titulos[] = {&Label1, &Label2, &Label3};
   const char* nombres[3][3] = {{"Textxorigen", "Textyorigen", "Textzorigen"},
                                {"Textxejex", "Textyejex", "Textzejex"},
@@ -52,7 +43,8 @@ void VentanaPuntos::crearcontroles(const DisenoPuntos& d) {
   const char* nombrescasillas[3] = {"ChBpantor", "ChBpantx", "ChBpanty"};
   const char* nombrestitulos[3] = {"Label1", "Label2", "Label3"};
   for (int fila = 0; fila < d.numfilas; ++fila) {
-    *titulos[fila] = crear<QLabel>(this, nombrestitulos[fila], d.filas[fila], d.sitiosfilas[fila]);
+    *titulos[fila] =
+        crearcontrol<QLabel>(this, nombrestitulos[fila], d.filas[fila], d.sitiosfilas[fila]);
     const int y = 16 + 24 * fila;
     for (int columna = 0; columna < 3; ++columna) {
       auto* e = new QLineEdit(this);
@@ -69,21 +61,17 @@ void VentanaPuntos::crearcontroles(const DisenoPuntos& d) {
   }
   for (size_t i = 0; i < d.numeros.size(); ++i) {
     const int y = 16 + 24 * (d.numfilas + int(i));
-    crear<QLabel>(this, "", d.numeros[i].titulo, {8, y});
+    crearcontrol<QLabel>(this, "", d.numeros[i].titulo, {8, y});
     auto* e = new QLineEdit(d.numeros[i].texto, this);
     e->setObjectName(d.numeros[i].nombre);
     e->setGeometry(144, y, 57, 17);
     numeros.push_back(e);
   }
-  Labelpregunta = crear<QLabel>(this, "Labelpregunta", d.preguntainicial, {144, 90});
-  Labelpregunta->setAutoFillBackground(true);
-  QPalette aguamarina = Labelpregunta->palette();
-  aguamarina.setColor(QPalette::Window, QColor(0, 255, 255));
-  Labelpregunta->setPalette(aguamarina);
-  if (d.nota) Label7 = crear<QLabel>(this, "Label7", d.nota, {304, 112});
-  Baceptar = crear<QPushButton>(this, "Baceptar", "Aceptar", {152, 120});
+  Labelpregunta = crearpregunta(this, d.preguntainicial, {144, 90});
+  if (d.nota) Label7 = crearcontrol<QLabel>(this, "Label7", d.nota, {304, 112});
+  Baceptar = crearcontrol<QPushButton>(this, "Baceptar", "Aceptar", {152, 120});
   Baceptar->resize(49, 17);
-  Bcancelar = crear<QPushButton>(this, "Bcancelar", "Cancelar", {216, 120});
+  Bcancelar = crearcontrol<QPushButton>(this, "Bcancelar", "Cancelar", {216, 120});
   Bcancelar->resize(49, 17);
 }
 
