@@ -31,15 +31,9 @@ Pintura Nucleo::modeloreemplazado(Modelo&& modelo, Arbol&& arbol, const Resultad
   // A file without points leaves the box as it was.
   if (lectura.caja) fijarcaja(e.cubo, *lectura.caja);
   construircubo(e.cubo, e.modelo, e.arbol);
-  identidad(e.vista.matrizvista);
-  traslacion(e.vista);
   // A model that would show as a dot, or not wholly, at the zoom of the moment is framed;
   // any other keeps the view as it is, so models of one size open at one scale.
-  const Tamano t = tamanoimagen1();
-  if (lectura.caja && pideencuadre(e.vista, *lectura.caja, t)) {
-    encuadrar(e.vista, *lectura.caja, t);
-    traslacion(e.vista);
-  }
+  vistadeabrir(e.vista, lectura.caja, tamanoimagen1());
   return {true, Principal::escena};
 }
 

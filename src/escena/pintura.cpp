@@ -15,12 +15,21 @@
 
 namespace vorlan {
 
+namespace {
+
+// The whole picture in the background's colour.
+void pintarfondo(Lienzo& mapa, Color fondo, Tamano t) {
+  mapa.modopluma(ModoPluma::copia);
+  mapa.colorpluma(fondo);
+  mapa.colorbrocha(fondo);
+  mapa.rectangulo(0, 0, t.ancho, t.alto);
+}
+
+}  // namespace
+
 void pintarescena(const Escena& escena, Lienzo& mapa, bool sombrear) {
   const Vista& v = escena.vista;
-  mapa.modopluma(ModoPluma::copia);
-  mapa.colorpluma(escena.colorfondo);
-  mapa.colorbrocha(escena.colorfondo);
-  mapa.rectangulo(0, 0, v.anchoimagen, v.altoimagen);
+  pintarfondo(mapa, escena.colorfondo, {v.anchoimagen, v.altoimagen});
   mapa.colorpluma(negro);
   if (escena.pintor == Pintor::profundidad)
     dibujarporprofundidad(escena.cubo, escena.modelo, v, mapa, sombrear, escena.colorfondo,
@@ -78,23 +87,15 @@ void Nucleo::pintarprevia(const Modelo& modelo) {
   v.centrox = escena.vista.centrox;
   v.centroy = escena.vista.centroy;
   v.distancia = escena.vista.distancia;
-  identidad(v.matrizvista);
-  traslacion(v);
   std::optional<Caja> caja;
   for (uint32_t o = 0; o < modelo.puntos().cuenta(); o += 3) ensanchar(caja, modelo.punto(o));
-  if (caja && pideencuadre(v, *caja, t)) {
-    encuadrar(v, *caja, t);
-    traslacion(v);
-  }
+  vistadeabrir(v, caja, t);
   v.anchoimagen = t.ancho;
   v.altoimagen = t.alto;
   transformarmodelo(v, modelo);
   Lienzo& mapa = imagenes.mapa();
   mapa.redimensionar(t);
-  mapa.modopluma(ModoPluma::copia);
-  mapa.colorpluma(escena.colorfondo);
-  mapa.colorbrocha(escena.colorfondo);
-  mapa.rectangulo(0, 0, t.ancho, t.alto);
+  pintarfondo(mapa, escena.colorfondo, t);
   dibujarporprofundidad(CuboVistas{}, modelo, v, mapa, escena.sombrear, escena.colorfondo);
   imagenes.mostrarmapa();
   escena.raton.cuadroenimagen = false;

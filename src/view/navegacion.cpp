@@ -100,4 +100,13 @@ void tamanoreal(Vista& v) {
   v.distancia = distanciainicial;
 }
 
+void vistadeabrir(Vista& v, const std::optional<Caja>& caja, Tamano imagen) {
+  identidad(v.matrizvista);
+  traslacion(v);
+  if (caja && pideencuadre(v, *caja, imagen)) {
+    encuadrar(v, *caja, imagen);
+    traslacion(v);
+  }
+}
+
 }  // namespace vorlan

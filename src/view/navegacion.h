@@ -1,6 +1,8 @@
 // Zoom, pan and framing of the main view: its scale, its translation and its pivot.
 #pragma once
 
+#include <optional>
+
 #include "model/caja.h"
 #include "view/lienzo.h"
 #include "view/vista.h"
@@ -31,6 +33,9 @@ void encuadrar(Vista& v, const Caja& caja, Tamano imagen);
 // True when the box, as the view projects it now, would fit in a square of 16 pixels or
 // does not lie wholly within a main view of size `imagen`: a model opened then is framed.
 bool pideencuadre(const Vista& v, const Caja& caja, Tamano imagen);
+// The view a model opens under: turned to the start and, when its box asks for it
+// (pideencuadre), framed; a model without points keeps the zoom.
+void vistadeabrir(Vista& v, const std::optional<Caja>& caja, Tamano imagen);
 // One pixel a view unit, the pivot at the origin, the translation of the start.
 void tamanoreal(Vista& v);
 
